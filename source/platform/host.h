@@ -1,0 +1,32 @@
+// The host beneath the platform layer: start-up, the backend (an SDL2 window,
+// or headless for tests), time, presentation and test hooks.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Called first by every program's main: reads the settings from the
+// environment (KELVORA_BACKEND, KELVORA_DRIVES, KELVORA_SCALE, KELVORA_SCRIPT,
+// KELVORA_TIMEOUT), maps the drives, turns argv[0] into a DOS path and makes
+// the program's own directory current.
+void host_startup(int argc, char** argv);
+bool host_headless();
+
+// Monotonic time in microseconds. Headless: virtual time that moves on by a
+// small fixed step at every read, so busy-waits end deterministically.
+uint64_t host_micros();
+void host_advance(uint64_t micros);   // headless: jump the virtual clock
+
+// The window shows page 0 through the DAC when either changed.
+void host_present();
+
+// Closing the window: the handler runs (the screen library sets its quit
+// flag); without one the program exits through the run time's exit.
+void host_set_close_handler(void (*handler)());
+
+// Headless test hooks: scripted input (see the script format in host.cpp),
+// page 0 captured through the DAC, and the DAC writes so far.
+void host_script(const std::string& text);
+bool host_capture_png(const std::string& path);
+std::string host_dac_log();
+// Forgets all state so a test can start afresh (headless only).
+void host_reset();
