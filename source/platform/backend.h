@@ -1,0 +1,24 @@
+// The seam between the host core and a window backend.
+// Not for use above the platform layer.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// What the screen shows now as 0xRRGGBB pixels: page 0 through the DAC in a
+// graphics mode, the text screen in text mode; the mouse cursor on request.
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+};
+Frame compose_frame(bool with_mouse_cursor);
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual void pump() = 0;                        // feed host events in
+  virtual void present() = 0;                     // show the current frame
+  virtual void wait(uint64_t max_micros) = 0;     // sleep until an event or the time
+};
+// The SDL2 window backend; null when no display can be opened.
+std::unique_ptr<Backend> make_sdl_backend();
