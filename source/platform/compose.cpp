@@ -1,0 +1,100 @@
+// Composes what the screen shows: page 0 through the DAC in a graphics mode,
+// the text screen in text mode, and the software mouse cursor on top.
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/input.h"
+#include "platform/text_font.h"
+#include "platform/text_screen.h"
+#include "platform/video.h"
+
+namespace {
+
+// The mouse cursor, hot spot at the tip: 'X' black outline, 'o' white fill.
+constexpr const char* cursor_shape[] = {
+    "X.........", "XX........", "XoX.......", "XooX......", "XoooX.....", "XooooX....",
+    "XoooooX...", "XooooooX..", "XoooooooX.", "XooooXXXXX", "XooXooX...", "XoX.XooX..",
+    "XX...XooX.", "X.....XoX.", "......XX..",
+};
+
+// The sixteen colours of the text screen.
+constexpr uint32_t text_colours[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+uint32_t widen(uint8_t six_bits) {
+  const uint32_t v = six_bits & 0x3F;
+  return (v << 2) | (v >> 4);
+}
+
+uint32_t dac_colour(const uint8_t* dac, int index) {
+  const uint8_t* entry = dac + 3 * index;
+  return (widen(entry[0]) << 16) | (widen(entry[1]) << 8) | widen(entry[2]);
+}
+
+Frame compose_graphics(const VideoState& video) {
+  Frame frame{video.width, video.height, {}};
+  frame.rgb.assign(static_cast<size_t>(frame.width) * frame.height, 0);
+  if (video.pages.empty() || video.pages[0].size() < frame.rgb.size()) return frame;
+  uint32_t palette[256];
+  for (int i = 0; i < 256; ++i) palette[i] = dac_colour(video.dac, i);
+  const std::vector<uint8_t>& page = video.pages[0];
+  for (size_t i = 0; i < frame.rgb.size(); ++i) frame.rgb[i] = palette[page[i]];
+  return frame;
+}
+
+void draw_cell(Frame& frame, int row, int column, uint8_t code, uint8_t attribute) {
+  const TextGlyph glyph = text_font_glyph(code);
+  const uint32_t foreground = text_colours[attribute & 0x0F];
+  const uint32_t background = text_colours[attribute >> 4];
+  const int left = column * TEXT_CELL_WIDTH, top = row * TEXT_CELL_HEIGHT;
+  for (int y = 0; y < TEXT_CELL_HEIGHT; ++y) {
+    uint32_t* line = &frame.rgb[static_cast<size_t>(top + y) * frame.width + left];
+    for (int x = 0; x < TEXT_CELL_WIDTH; ++x) line[x] = glyph[y] & (0x80 >> x) ? foreground : background;
+  }
+}
+
+Frame compose_text(const TextScreen& screen) {
+  Frame frame{TextScreen::COLUMNS * TEXT_CELL_WIDTH, TextScreen::ROWS * TEXT_CELL_HEIGHT, {}};
+  frame.rgb.resize(static_cast<size_t>(frame.width) * frame.height);
+  for (int row = 0; row < TextScreen::ROWS; ++row) {
+    for (int column = 0; column < TextScreen::COLUMNS; ++column) {
+      draw_cell(frame, row, column, screen.ch[row][column], screen.attr[row][column]);
+    }
+  }
+  return frame;
+}
+
+void draw_cursor(Frame& frame, int hot_x, int hot_y) {
+  int y = hot_y;
+  for (const char* line : cursor_shape) {
+    for (int x = hot_x; *line; ++line, ++x) {
+      if (*line == '.' || x < 0 || x >= frame.width || y < 0 || y >= frame.height) continue;
+      frame.rgb[static_cast<size_t>(y) * frame.width + x] = *line == 'X' ? 0x000000 : 0xFFFFFF;
+    }
+    ++y;
+  }
+}
+
+}  // namespace
+
+// In text mode the mouse moves by character cells and its cursor shows the
+// cell under it with foreground and background swapped.
+Frame compose_frame(bool with_mouse_cursor) {
+  const VideoState& video = video_state();
+  const MouseInput& mouse = mouse_input();
+  const bool cursor = with_mouse_cursor && mouse.visible;
+  if (video.width > 0) {
+    Frame frame = compose_graphics(video);
+    if (cursor) draw_cursor(frame, mouse.x, mouse.y);
+    return frame;
+  }
+  const TextScreen& screen = text_screen();
+  Frame frame = compose_text(screen);
+  if (cursor && mouse.y >= 0 && mouse.y < TextScreen::ROWS && mouse.x >= 0 && mouse.x < TextScreen::COLUMNS) {
+    const uint8_t attribute = screen.attr[mouse.y][mouse.x];
+    draw_cell(frame, mouse.y, mouse.x, screen.ch[mouse.y][mouse.x],
+              static_cast<uint8_t>((attribute << 4) | (attribute >> 4)));
+  }
+  return frame;
+}

@@ -1,0 +1,405 @@
+// The SDL2 window backend: shows the composed frame, integer-scaled and
+// letterboxed, and feeds keyboard, mouse, joystick and close events in.
+#include <SDL.h>
+
+#include <algorithm>
+#include <bitset>
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/host_inner.h"
+#include "platform/input.h"
+#include "platform/sdl_input_map.h"
+#include "platform/sdl_window.h"
+#include "platform/video.h"
+#include "platform/window_geometry.h"
+
+namespace {
+
+constexpr int STICK_PORTS = 2;
+constexpr Uint64 MIN_CLICK_MILLIS = 60;
+constexpr Uint64 PUMP_INTERVAL_MILLIS = 4;
+
+struct Stick {
+  SDL_GameController* controller = nullptr;
+  SDL_Joystick* joystick = nullptr;   // the controller's own, or a raw one
+  SDL_JoystickID id = -1;
+};
+
+class SdlBackend;
+SdlBackend* live_backend = nullptr;
+Size mouse_grid();
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool sticks);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void pump() override;
+  void present() override;
+  void wait(uint64_t max_micros) override;
+  bool read(Frame& out);
+
+ private:
+  void pumped();
+  void handle(const SDL_Event& event);
+  void handle_key(const SDL_KeyboardEvent& key);
+  void handle_button(const SDL_MouseButtonEvent& button);
+  void feed_key(SDL_Scancode scancode, bool down);
+  void release_all();
+  void move_mouse(int window_x, int window_y);
+  void follow_kit_mouse();
+  void show_host_pointer();
+  void add_stick(int device_index);
+  void remove_stick(SDL_JoystickID id);
+  void read_sticks();
+  bool upload(const Frame& frame);
+  void draw();
+  Size output_size() const;
+  Size window_size() const;
+  Size shown_size() const;
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  Size texture_size_;
+  bool sticks_enabled_;
+  Stick sticks_[STICK_PORTS];
+  std::bitset<SDL_NUM_SCANCODES> held_;
+  Uint64 last_pump_ = 0;
+  int buttons_ = 0;             // host buttons now
+  int held_clicks_ = 0;         // released buttons still shown as down
+  Uint64 clicks_release_at_ = 0;
+  Uint64 pressed_at_[3] = {};   // by bit number
+  Point mouse_written_;         // the position last taken from the host
+  int pointer_shown_ = -1;
+};
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool sticks)
+    : window_(window), renderer_(renderer), sticks_enabled_(sticks) {
+  live_backend = this;
+  mouse_written_ = {mouse_input().x, mouse_input().y};
+  SDL_StopTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+  for (int port = 0; port < STICK_PORTS; ++port) {
+    if (sticks_[port].joystick) remove_stick(sticks_[port].id);
+  }
+  if (texture_) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  if (sticks_enabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  live_backend = nullptr;
+}
+
+// The host core pumps at every poll; the host's queue is read every few
+// milliseconds, and at once when wait() wakes for an event.
+void SdlBackend::pump() {
+  if (SDL_GetTicks64() - last_pump_ < PUMP_INTERVAL_MILLIS) return;
+  follow_kit_mouse();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  pumped();
+}
+
+void SdlBackend::wait(uint64_t max_micros) {
+  if (max_micros == 0) return;
+  follow_kit_mouse();
+  // Whole milliseconds, rounded up, so a short wait still sleeps.
+  const auto millis = static_cast<int>(std::min<uint64_t>((max_micros + 999) / 1000, 1000));
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, millis)) return;
+  do {
+    handle(event);
+  } while (SDL_PollEvent(&event));
+  pumped();
+}
+
+// After the events: what the programs read of the mouse and the sticks.
+void SdlBackend::pumped() {
+  last_pump_ = SDL_GetTicks64();
+  if (held_clicks_ && last_pump_ >= clicks_release_at_) held_clicks_ = 0;
+  mouse_input().buttons = buttons_ | held_clicks_;
+  read_sticks();
+  show_host_pointer();
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: host_request_close(); break;
+    case SDL_KEYDOWN: case SDL_KEYUP: handle_key(event.key); break;
+    case SDL_MOUSEMOTION: move_mouse(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: handle_button(event.button); break;
+    case SDL_JOYDEVICEADDED: add_stick(event.jdevice.which); break;
+    case SDL_JOYDEVICEREMOVED: remove_stick(event.jdevice.which); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        draw();
+        SDL_RenderPresent(renderer_);
+      }
+      break;
+    default: break;
+  }
+}
+
+void SdlBackend::handle_key(const SDL_KeyboardEvent& key) {
+  // Held keys repeat through the host core's own typematic, not SDL's.
+  if (key.repeat) return;
+  feed_key(key.keysym.scancode, key.state == SDL_PRESSED);
+}
+
+void SdlBackend::feed_key(SDL_Scancode scancode, bool down) {
+  if (scancode < 0 || scancode >= SDL_NUM_SCANCODES || held_[scancode] == down) return;
+  held_[scancode] = down;
+  const Set1Bytes codes = set1_bytes(scancode, down);
+  for (int i = 0; i < codes.count; ++i) pc_feed_scancode(codes.bytes[i]);
+}
+
+// Keys and buttons held when the window loses the focus would never come up.
+void SdlBackend::release_all() {
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    if (held_[code]) feed_key(static_cast<SDL_Scancode>(code), false);
+  }
+  buttons_ = 0;
+  held_clicks_ = 0;
+}
+
+void SdlBackend::handle_button(const SDL_MouseButtonEvent& button) {
+  int bit = 0;
+  if (button.button == SDL_BUTTON_LEFT) bit = 1;
+  if (button.button == SDL_BUTTON_RIGHT) bit = 2;
+  if (button.button == SDL_BUTTON_MIDDLE) bit = 4;
+  if (bit == 0) return;
+  move_mouse(button.x, button.y);
+  if (button.state == SDL_PRESSED) {
+    buttons_ |= bit;
+    held_clicks_ &= ~bit;
+    pressed_at_[bit >> 1] = SDL_GetTicks64();
+  } else if (buttons_ & bit) {
+    buttons_ &= ~bit;
+    // A click shorter than a loop turn of the programs could go unseen.
+    const Uint64 shown_until = pressed_at_[bit >> 1] + MIN_CLICK_MILLIS;
+    if (shown_until > SDL_GetTicks64()) {
+      held_clicks_ |= bit;
+      clicks_release_at_ = std::max(clicks_release_at_, shown_until);
+    }
+  }
+}
+
+void SdlBackend::move_mouse(int window_x, int window_y) {
+  // Window coordinates can differ from renderer pixels on high-density screens.
+  const Size window = window_size(), output = output_size();
+  if (window.width <= 0 || window.height <= 0) return;
+  const Point pixel{window_x * output.width / window.width, window_y * output.height / window.height};
+  MouseInput& mouse = mouse_input();
+  const Point at = window_to_frame(pixel, fit_viewport(output, shown_size()), mouse_grid(), mouse);
+  if (at.x != mouse.x || at.y != mouse.y) {
+    mouse.x = at.x;
+    mouse.y = at.y;
+    ++mouse.serial;
+  }
+  mouse_written_ = at;
+}
+
+// When the kit moved the cursor itself, the host pointer follows it.
+void SdlBackend::follow_kit_mouse() {
+  const MouseInput& mouse = mouse_input();
+  if (mouse.x == mouse_written_.x && mouse.y == mouse_written_.y) return;
+  mouse_written_ = {mouse.x, mouse.y};
+  if (SDL_GetMouseFocus() != window_) return;
+  const Size window = window_size(), output = output_size();
+  if (output.width <= 0 || output.height <= 0) return;
+  const Point at = frame_to_window(mouse_written_, fit_viewport(output, shown_size()), mouse_grid());
+  SDL_WarpMouseInWindow(window_, at.x * window.width / output.width, at.y * window.height / output.height);
+}
+
+void SdlBackend::show_host_pointer() {
+  const int shown = mouse_input().visible ? SDL_DISABLE : SDL_ENABLE;
+  if (shown == pointer_shown_) return;
+  SDL_ShowCursor(shown);
+  pointer_shown_ = shown;
+}
+
+void SdlBackend::add_stick(int device_index) {
+  if (!sticks_enabled_) return;
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+  int free_port = -1;
+  for (int port = STICK_PORTS - 1; port >= 0; --port) {
+    if (sticks_[port].joystick && sticks_[port].id == id) return;
+    if (!sticks_[port].joystick) free_port = port;
+  }
+  if (free_port < 0) return;
+  Stick& stick = sticks_[free_port];
+  if (SDL_IsGameController(device_index)) {
+    stick.controller = SDL_GameControllerOpen(device_index);
+    stick.joystick = stick.controller ? SDL_GameControllerGetJoystick(stick.controller) : nullptr;
+  } else {
+    stick.joystick = SDL_JoystickOpen(device_index);
+  }
+  if (!stick.joystick) {
+    stick = Stick{};
+    return;
+  }
+  stick.id = SDL_JoystickInstanceID(stick.joystick);
+  joystick_input(free_port + 1).present = true;
+}
+
+void SdlBackend::remove_stick(SDL_JoystickID id) {
+  for (int port = 0; port < STICK_PORTS; ++port) {
+    Stick& stick = sticks_[port];
+    if (!stick.joystick || stick.id != id) continue;
+    if (stick.controller) {
+      SDL_GameControllerClose(stick.controller);
+    } else {
+      SDL_JoystickClose(stick.joystick);
+    }
+    stick = Stick{};
+    joystick_input(port + 1) = JoystickInput{};
+  }
+}
+
+JoystickInput controller_state(SDL_GameController* pad) {
+  JoystickInput state;
+  state.present = true;
+  state.dx = stick_direction(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+  state.dy = stick_direction(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+  if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) state.dx = -1;
+  if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) state.dx = 1;
+  if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) state.dy = -1;
+  if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) state.dy = 1;
+  if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A)) state.buttons |= 1;
+  if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B)) state.buttons |= 2;
+  return state;
+}
+
+JoystickInput joystick_state(SDL_Joystick* stick) {
+  JoystickInput state;
+  state.present = true;
+  if (SDL_JoystickNumAxes(stick) >= 2) {
+    state.dx = stick_direction(SDL_JoystickGetAxis(stick, 0));
+    state.dy = stick_direction(SDL_JoystickGetAxis(stick, 1));
+  }
+  if (SDL_JoystickNumHats(stick) >= 1) {
+    const Uint8 hat = SDL_JoystickGetHat(stick, 0);
+    if (hat & SDL_HAT_LEFT) state.dx = -1;
+    if (hat & SDL_HAT_RIGHT) state.dx = 1;
+    if (hat & SDL_HAT_UP) state.dy = -1;
+    if (hat & SDL_HAT_DOWN) state.dy = 1;
+  }
+  if (SDL_JoystickGetButton(stick, 0)) state.buttons |= 1;
+  if (SDL_JoystickGetButton(stick, 1)) state.buttons |= 2;
+  return state;
+}
+
+void SdlBackend::read_sticks() {
+  for (int port = 0; port < STICK_PORTS; ++port) {
+    const Stick& stick = sticks_[port];
+    if (!stick.joystick) continue;
+    joystick_input(port + 1) = stick.controller ? controller_state(stick.controller) : joystick_state(stick.joystick);
+  }
+}
+
+void SdlBackend::present() {
+  if (!upload(compose_frame(true))) return;
+  draw();
+  SDL_RenderPresent(renderer_);
+  show_host_pointer();
+}
+
+bool SdlBackend::upload(const Frame& frame) {
+  if (frame.width <= 0 || frame.height <= 0) return false;
+  if (!texture_ || texture_size_.width != frame.width || texture_size_.height != frame.height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                 frame.height);
+    texture_size_ = texture_ ? Size{frame.width, frame.height} : Size{};
+    if (!texture_) return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  }
+  return SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(), frame.width * 4) == 0;
+}
+
+void SdlBackend::draw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (!texture_) return;
+  const Rect view = fit_viewport(output_size(), texture_size_);
+  const SDL_Rect target{view.x, view.y, view.width, view.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+}
+
+bool SdlBackend::read(Frame& out) {
+  if (!texture_) return false;
+  draw();
+  const Size output = output_size();
+  out = Frame{output.width, output.height, {}};
+  out.rgb.resize(static_cast<size_t>(output.width) * output.height);
+  const bool done = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.rgb.data(),
+                                         output.width * 4) == 0;
+  SDL_RenderPresent(renderer_);
+  for (uint32_t& pixel : out.rgb) pixel &= 0xFFFFFF;
+  return done;
+}
+
+Size SdlBackend::output_size() const {
+  Size size;
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  return size;
+}
+
+Size SdlBackend::window_size() const {
+  Size size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  return size;
+}
+
+// The frame shown, or before the first one the current mode's.
+Size SdlBackend::shown_size() const {
+  if (texture_) return texture_size_;
+  const VideoState& video = video_state();
+  return video.width > 0 ? Size{video.width, video.height} : Size{640, 400};
+}
+
+// What the mouse moves over: pixels, or in text mode character cells.
+Size mouse_grid() {
+  const VideoState& video = video_state();
+  return video.width > 0 ? Size{video.width, video.height} : Size{80, 25};
+}
+
+int window_scale() {
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = SDL_DisplayMode{0, 640, 480, 0, nullptr};
+  return window_scale_for(host_settings().scale, {desktop.w, desktop.h});
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend() {
+  if (live_backend) return nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "kelvora: no window: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  const int scale = window_scale();
+  SDL_Window* window = SDL_CreateWindow("Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        WINDOW_UNIT.width * scale, WINDOW_UNIT.height * scale, SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "kelvora: no window: %s\n", SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, WINDOW_UNIT.width, WINDOW_UNIT.height);
+  const bool sticks = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  return std::make_unique<SdlBackend>(window, renderer, sticks);
+}
+
+bool sdl_window_read(Frame& out) {
+  return live_backend && live_backend->read(out);
+}

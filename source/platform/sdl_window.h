@@ -1,0 +1,9 @@
+// Read-back of the open SDL window, for tests that compare what the window
+// shows with the composed frame. Not for use above the platform layer.
+#pragma once
+#include "platform/backend.h"
+
+// Draws the last presented frame again and reads the renderer's output
+// (the whole window, letterbox included) as 0xRRGGBB pixels. False when no
+// window is open or the read fails.
+bool sdl_window_read(Frame& out);

@@ -1,0 +1,57 @@
+#include "platform/window_geometry.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+int frame_axis(int window_pos, int view_origin, int view_length, int frame_length) {
+  if (view_length <= 0 || frame_length <= 0) return 0;
+  const int64_t offset = static_cast<int64_t>(window_pos) - view_origin;
+  if (offset < 0) return 0;
+  return static_cast<int>(std::min<int64_t>(offset * frame_length / view_length, frame_length - 1));
+}
+
+int window_axis(int pixel, int view_origin, int view_length, int frame_length) {
+  if (frame_length <= 0) return view_origin;
+  return view_origin + static_cast<int>((2 * static_cast<int64_t>(pixel) + 1) * view_length / (2 * frame_length));
+}
+
+}  // namespace
+
+Size display_base_size(Size frame) {
+  if (frame.width == 320 && frame.height == 200) return {320, 240};
+  if (frame.width == 320 && frame.height == 480) return {640, 480};
+  return frame;
+}
+
+Rect fit_viewport(Size window, Size frame) {
+  const Size base = display_base_size(frame);
+  if (base.width <= 0 || base.height <= 0 || window.width <= 0 || window.height <= 0) return {};
+  const int k = std::min(window.width / base.width, window.height / base.height);
+  Size shown{base.width * k, base.height * k};
+  if (k < 1) {
+    const double scale = std::min(static_cast<double>(window.width) / base.width,
+                                  static_cast<double>(window.height) / base.height);
+    shown = {std::max(1, static_cast<int>(base.width * scale)), std::max(1, static_cast<int>(base.height * scale))};
+  }
+  return {(window.width - shown.width) / 2, (window.height - shown.height) / 2, shown.width, shown.height};
+}
+
+Point window_to_frame(Point window, const Rect& viewport, Size frame, const MouseInput& limits) {
+  const int x = frame_axis(window.x, viewport.x, viewport.width, frame.width);
+  const int y = frame_axis(window.y, viewport.y, viewport.height, frame.height);
+  return {std::clamp(x, limits.xmin, std::max(limits.xmin, limits.xmax)),
+          std::clamp(y, limits.ymin, std::max(limits.ymin, limits.ymax))};
+}
+
+Point frame_to_window(Point pixel, const Rect& viewport, Size frame) {
+  return {window_axis(pixel.x, viewport.x, viewport.width, frame.width),
+          window_axis(pixel.y, viewport.y, viewport.height, frame.height)};
+}
+
+int window_scale_for(int asked, Size desktop) {
+  if (asked > 0) return std::min(asked, MAX_WINDOW_SCALE);
+  const int fits = std::min(desktop.width * 4 / (5 * WINDOW_UNIT.width), desktop.height * 4 / (5 * WINDOW_UNIT.height));
+  return std::clamp(fits, 1, MAX_WINDOW_SCALE);
+}
