@@ -1,0 +1,268 @@
+// The mixer: two sample voices (Sound Blaster, PC speaker) and one music
+// voice, resampled and mixed into the SDL audio device in its callback.
+// Without a device the voices only keep time on the host clock.
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/snd_inner.h"
+
+namespace {
+
+constexpr int OUTPUT_RATE = 44100;
+constexpr uint16_t OUTPUT_FRAMES = 1024;
+constexpr uint64_t SERVICE_CHUNK_US = 100000;   // playback granted by one service call
+constexpr int COARSE_SHIFT = 10;                // PC speaker: 6 bits of resolution
+constexpr uint64_t MUSIC_TAIL_FRAMES = OUTPUT_RATE / 2;   // notes fading after the end
+
+struct Voice {
+    bool active = false;
+    SndSample sample;
+    SndVoiceSetup setup;
+    // Device mode: segment, 32.32 fixed-point frame position, granted frames.
+    size_t segment = 0;
+    uint64_t position = 0;
+    uint64_t granted_frames = 0;
+    // Clocked mode: micros played, the last time looked at, granted micros.
+    uint64_t played_us = 0;
+    uint64_t length_us = 0;
+    uint64_t last_us = 0;
+    uint64_t granted_us = 0;
+};
+
+struct MusicVoice {
+    bool active = false;
+    std::unique_ptr<SndMusic> renderer;
+    bool loop = false;
+    uint64_t length_us = 0;
+    uint64_t start_us = 0;        // clocked mode
+    uint64_t frames = 0;          // device mode: rendered since the (re)start
+    uint64_t length_frames = 0;
+};
+
+struct Mixer {
+    bool tried = false;
+    SDL_AudioDeviceID device = 0;
+    Voice voices[2];
+    MusicVoice music;
+    std::vector<int32_t> mix;
+};
+Mixer g_mixer;
+
+Voice& voice(SndVoiceId id) { return g_mixer.voices[id == SndVoiceId::sb ? 0 : 1]; }
+
+// Holds the audio thread off while the kit changes what it plays.
+class DeviceLock {
+public:
+    DeviceLock() {
+        if (g_mixer.device)
+            SDL_LockAudioDevice(g_mixer.device);
+    }
+    ~DeviceLock() {
+        if (g_mixer.device)
+            SDL_UnlockAudioDevice(g_mixer.device);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+};
+
+uint64_t step_of(const SndSegment& seg) { return (uint64_t(seg.rate) << 32) / OUTPUT_RATE; }
+
+int32_t interpolated(const SndSegment& seg, uint64_t position, int channel) {
+    const uint32_t frame = uint32_t(position >> 32);
+    const int64_t a = snd_segment_value(seg, frame, channel);
+    const int64_t b = frame + 1 < seg.frames ? snd_segment_value(seg, frame + 1, channel) : a;
+    const int64_t fraction = int64_t(position & 0xFFFFFFFFu);
+    return int32_t(a + (((b - a) * fraction) >> 32));
+}
+
+// Moves a voice to its next segment when it has played the current one.
+void settle(Voice& v) {
+    while (v.segment < v.sample.segments.size() &&
+           (v.position >> 32) >= v.sample.segments[v.segment].frames) {
+        v.position -= uint64_t(v.sample.segments[v.segment].frames) << 32;
+        ++v.segment;
+    }
+    if (v.segment >= v.sample.segments.size())
+        v.active = false;
+}
+
+void render_voice(Voice& v, int32_t* mix, uint32_t frames) {
+    for (uint32_t i = 0; i < frames && v.active; ++i) {
+        if (v.setup.serviced) {
+            if (v.granted_frames == 0)
+                return;
+            --v.granted_frames;
+        }
+        const SndSegment& seg = v.sample.segments[v.segment];
+        for (int channel = 0; channel < 2; ++channel) {
+            int32_t value = interpolated(seg, v.position, channel);
+            if (v.setup.coarse)
+                value = value >> COARSE_SHIFT << COARSE_SHIFT;
+            mix[2 * i + uint32_t(channel)] += value;
+        }
+        v.position += step_of(seg);
+        settle(v);
+    }
+}
+
+// Renders the piece to its length (and the fading tail), or loops there.
+void render_music(MusicVoice& music, int32_t* mix, uint32_t frames) {
+    while (frames > 0 && music.active && music.renderer) {
+        const uint64_t limit = music.loop ? music.length_frames : music.length_frames + MUSIC_TAIL_FRAMES;
+        if (music.frames >= limit) {
+            if (!music.loop) {
+                music.active = false;
+                return;
+            }
+            music.renderer->restart();
+            music.frames = 0;
+            continue;
+        }
+        const uint32_t n = uint32_t(std::min<uint64_t>(frames, limit - music.frames));
+        music.renderer->render(mix, n);
+        mix += 2 * n;
+        frames -= n;
+        music.frames += n;
+    }
+}
+
+void audio_callback(void*, Uint8* stream, int len) {
+    const uint32_t frames = uint32_t(len) / 4;
+    g_mixer.mix.assign(size_t(frames) * 2, 0);
+    for (Voice& v : g_mixer.voices)
+        render_voice(v, g_mixer.mix.data(), frames);
+    render_music(g_mixer.music, g_mixer.mix.data(), frames);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    for (size_t i = 0; i < g_mixer.mix.size(); ++i)
+        out[i] = int16_t(snd_clamp16(g_mixer.mix[i]));
+}
+
+bool open_device() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec want{};
+    want.freq = OUTPUT_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = OUTPUT_FRAMES;
+    want.callback = audio_callback;
+    SDL_AudioSpec have{};
+    g_mixer.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!g_mixer.device) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(g_mixer.device, 0);
+    return true;
+}
+
+// Clocked mode: lets the voice's time run on to now (as far as granted).
+void advance_clocked(Voice& v, uint64_t now_us) {
+    if (!v.active || g_mixer.device)
+        return;
+    uint64_t elapsed = now_us > v.last_us ? now_us - v.last_us : 0;
+    v.last_us = now_us;
+    if (v.setup.serviced) {
+        elapsed = std::min(elapsed, v.granted_us);
+        v.granted_us -= elapsed;
+    }
+    v.played_us += elapsed;
+    if (v.played_us >= v.length_us)
+        v.active = false;
+}
+
+void grant(Voice& v) {
+    v.granted_us = SERVICE_CHUNK_US;
+    v.granted_frames = SERVICE_CHUNK_US * OUTPUT_RATE / 1000000;
+}
+
+}  // namespace
+
+bool snd_mixer_open(bool want_device) {
+    if (!g_mixer.tried) {
+        g_mixer.tried = true;
+        if (want_device)
+            open_device();
+    }
+    return g_mixer.device != 0;
+}
+
+uint32_t snd_mixer_rate() { return OUTPUT_RATE; }
+
+void snd_mixer_close() {
+    {
+        DeviceLock lock;
+        g_mixer.voices[0] = Voice{};
+        g_mixer.voices[1] = Voice{};
+        g_mixer.music = MusicVoice{};
+    }
+    if (g_mixer.device) {
+        SDL_CloseAudioDevice(g_mixer.device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_mixer = Mixer{};
+}
+
+void snd_mixer_play(SndVoiceId id, const SndSample& sample, SndVoiceSetup setup, uint64_t now_us) {
+    DeviceLock lock;
+    Voice& v = voice(id);
+    v = Voice{};
+    v.sample = sample;
+    v.setup = setup;
+    v.length_us = sample.length_us();
+    v.last_us = now_us;
+    v.active = true;
+    grant(v);
+    settle(v);
+    if (v.length_us == 0)
+        v.active = false;
+}
+
+void snd_mixer_stop(SndVoiceId id) {
+    DeviceLock lock;
+    voice(id) = Voice{};
+}
+
+bool snd_mixer_playing(SndVoiceId id, uint64_t now_us) {
+    DeviceLock lock;
+    advance_clocked(voice(id), now_us);
+    return voice(id).active;
+}
+
+void snd_mixer_service(SndVoiceId id, uint64_t now_us) {
+    DeviceLock lock;
+    Voice& v = voice(id);
+    advance_clocked(v, now_us);
+    if (v.active && v.setup.serviced)
+        grant(v);
+}
+
+void snd_mixer_play_music(std::unique_ptr<SndMusic> music, uint64_t length_us, bool loop, uint64_t now_us) {
+    DeviceLock lock;
+    MusicVoice& piece = g_mixer.music;
+    piece = MusicVoice{};
+    piece.renderer = std::move(music);
+    piece.loop = loop && length_us > 0;
+    piece.length_us = length_us;
+    piece.start_us = now_us;
+    piece.length_frames = length_us * OUTPUT_RATE / 1000000;
+    piece.active = true;
+}
+
+void snd_mixer_stop_music() {
+    DeviceLock lock;
+    g_mixer.music = MusicVoice{};
+}
+
+bool snd_mixer_music_playing(uint64_t now_us) {
+    DeviceLock lock;
+    MusicVoice& music = g_mixer.music;
+    if (!music.active || music.loop)
+        return music.active;
+    if (g_mixer.device)
+        return music.frames < music.length_frames;
+    music.active = now_us - music.start_us < music.length_us;
+    return music.active;
+}

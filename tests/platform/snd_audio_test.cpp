@@ -1,0 +1,76 @@
+// The real mixer path: SDL's disk audio driver writes what the kit renders to
+// a file in a temporary directory; every kind of sound must leave samples that
+// are not silent.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/snd.h"
+#include "platform/snd_test_files.h"
+
+using namespace sndtest;
+
+namespace {
+
+struct Piece {
+    const char* name;
+    int (*play)(const void*, uint32_t);
+    int (*playing)();
+    uint8_t music_device;
+    Bytes file;
+};
+
+// The largest sample magnitude of a raw file of 16-bit samples.
+int peak_of(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int peak = 0;
+    for (size_t i = 0; i + 1 < raw.size(); i += 2) {
+        const int value = int16_t(uint8_t(raw[i]) | uint8_t(raw[i + 1]) << 8);
+        peak = std::max(peak, std::abs(value));
+    }
+    return peak;
+}
+
+TEST(SndAudio, DiskDriverReceivesSound) {
+    char pattern[] = "/tmp/snd_audio_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir(pattern);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    snd_use_audio_device(true);
+
+    Bytes fast_midi = midi_file(0, 96, {midi_note(48, 72)});   // a quarter of a second
+    const Piece pieces[] = {
+        {"voc", snd_play_voc_sb, snd_sample_playing_sb, SND_MUSIC_FM, voc_file({voc_sound(131, 2000)})},
+        {"wav on the speaker", snd_play_wav_speaker, snd_sample_playing_speaker, SND_MUSIC_FM,
+         wav_file(2, 16, 22050, 5000)},
+        {"midi on FM", snd_play_midi, snd_music_playing, SND_MUSIC_FM, fast_midi},
+        {"midi on General MIDI", snd_play_midi, snd_music_playing, SND_MUSIC_MPU401, fast_midi},
+        {"midi on the speaker", snd_play_midi, snd_music_playing, SND_MUSIC_SPEAKER, fast_midi},
+        {"cmf", snd_play_cmf, snd_music_playing, SND_MUSIC_FM, cmf_file(96, cmf_note(24))},
+    };
+    int index = 0;
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const std::filesystem::path out = dir / ("out" + std::to_string(index++) + ".raw");
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        ASSERT_EQ(snd_start(), SND_OK);
+        ASSERT_GE(snd_sb_init(), 0);
+        snd_set_music_device(piece.music_device);
+        ASSERT_EQ(piece.play(piece.file.data(), uint32_t(piece.file.size())), SND_OK);
+        for (int i = 0; i < 300 && piece.playing(); ++i)
+            SDL_Delay(10);
+        EXPECT_EQ(piece.playing(), 0) << "still playing after 3 s";
+        SDL_Delay(50);
+        snd_close();
+        EXPECT_GT(peak_of(out), 1000);
+    }
+    snd_use_audio_device(false);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
