@@ -18,7 +18,8 @@ void con_write(const char* text, size_t n);
 bool con_kbhit();
 int con_getch();
 
-// The text screen's contents, one string a row, trailing blanks cut.
+// The text screen's contents: a line a row, each ending in '\n' with its
+// trailing blanks cut, up to the last row that is not blank ("" when all are).
 std::string con_screen_text();
 int con_cursor_row();
 int con_cursor_column();

@@ -23,10 +23,14 @@ void host_present();
 // flag); without one the program exits through the run time's exit.
 void host_set_close_handler(void (*handler)());
 
-// Headless test hooks: scripted input (see the script format in host.cpp),
-// page 0 captured through the DAC, and the DAC writes so far.
-void host_script(const std::string& text);
+// Headless test hooks: scripted input (the format is described in
+// script.cpp; false and the line's fault in error when it is bad), page 0
+// captured through the DAC as a PNG file, and the DAC writes so far, a line
+// "<microseconds> <first> <count>" each.
+bool host_script(const std::string& text, std::string* error = nullptr);
 bool host_capture_png(const std::string& path);
 std::string host_dac_log();
+// Called by the graphics kit for every DAC write it is asked to make.
+void host_log_dac(int first, int count);
 // Forgets all state so a test can start afresh (headless only).
 void host_reset();

@@ -11,7 +11,8 @@ uint8_t pc_inb(uint16_t port);
 void pc_outb(uint16_t port, uint8_t value);
 
 // Interrupt vectors. A handler is a plain function; "calling the previous
-// handler as an interrupt" is calling the saved pointer.
+// handler as an interrupt" is calling the saved pointer. Every vector holds
+// a handler (unused ones return at once); setting null installs such a one.
 using pc_isr = void (*)();
 pc_isr pc_getvect(uint8_t vector);
 void pc_setvect(uint8_t vector, pc_isr handler);
@@ -21,6 +22,9 @@ void pc_setvect(uint8_t vector, pc_isr handler);
 // the processor until something can have changed.
 void pc_poll();
 void pc_idle();
+// Polls and yields until the host clock reaches the deadline (host_micros);
+// headless runs jump the virtual clock there.
+void pc_wait_until(uint64_t deadline_micros);
 
 // Timer channel 0 input frequency and the current divisor (65536 for 0).
 constexpr uint32_t PC_PIT_HZ = 1193182;
@@ -34,6 +38,8 @@ uint16_t bios_data_word(uint16_t offset);
 uint32_t bios_data_dword(uint16_t offset);
 
 // BIOS keyboard (interrupt 16h): a key is (scan code << 8) | character.
+// The read is the standard one: the grey cursor keys come as the keypad's
+// (0x4800 for Up), grey Enter and grey '/' as the main keys.
 bool bios_key_ready();
 uint16_t bios_key_read();                // waits for a key
 uint8_t bios_shift_flags();              // 40:17h

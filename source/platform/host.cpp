@@ -1,0 +1,227 @@
+// The host beneath the layer: settings, the choice of backend (the window is
+// made when first needed), the clock, presentation and closing, and the
+// reset that lets a test start afresh.
+#include "platform/host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/gfx_inner.h"
+#include "platform/host_inner.h"
+#include "platform/input.h"
+#include "platform/text_screen.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr uint64_t kMinPresentInterval = 1'000'000 / 70;
+constexpr int kMaxScale = 16;
+
+// What the screen showed at the last present.
+struct Shown {
+  uint64_t page0 = 0, dac = 0, mode = 0, mouse = 0, text = 0;
+  int mouse_x = 0, mouse_y = 0;
+  bool mouse_visible = false;
+  bool operator==(const Shown&) const = default;
+};
+
+struct Host {
+  HostSettings settings;
+  bool settings_read = false;
+  std::unique_ptr<Backend> backend;
+  bool window_tried = false;
+  void (*close_handler)() = nullptr;
+  bool close_requested = false;
+  bool presented = false;
+  uint64_t last_present = 0;
+  Shown shown;
+};
+
+Host& host() {
+  static Host h;
+  return h;
+}
+
+uint64_t real_micros() {
+  using namespace std::chrono;
+  static const steady_clock::time_point epoch = steady_clock::now();
+  return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now() - epoch).count());
+}
+
+// A bad value is reported and the default kept.
+void read_backend(HostSettings& s) {
+  const char* v = std::getenv("KELVORA_BACKEND");
+  std::string name = v ? v : "sdl";
+  if (name != "sdl" && name != "headless") {
+    std::fprintf(stderr, "kelvora: KELVORA_BACKEND must be \"sdl\" or \"headless\", not \"%s\"; using sdl\n", v);
+    name = "sdl";
+  }
+  s.headless = name == "headless";
+  s.want_window = !s.headless;
+}
+
+void read_scale(HostSettings& s) {
+  const char* v = std::getenv("KELVORA_SCALE");
+  if (!v || !*v) return;
+  char* end = nullptr;
+  long n = std::strtol(v, &end, 10);
+  if (*end != '\0' || n < 1 || n > kMaxScale) {
+    std::fprintf(stderr, "kelvora: KELVORA_SCALE must be a whole number from 1 to %d, not \"%s\"\n", kMaxScale, v);
+    return;
+  }
+  s.scale = static_cast<int>(n);
+}
+
+// Seconds, 0 for no timeout.
+void read_timeout(HostSettings& s) {
+  const char* v = std::getenv("KELVORA_TIMEOUT");
+  if (!v || !*v) return;
+  char* end = nullptr;
+  double seconds = std::strtod(v, &end);
+  if (*end != '\0' || !(seconds >= 0) || seconds > 1e9) {
+    std::fprintf(stderr, "kelvora: KELVORA_TIMEOUT must be a number of seconds, not \"%s\"\n", v);
+    return;
+  }
+  s.timeout_micros = static_cast<uint64_t>(seconds * 1e6);
+}
+
+// Without a display a program still runs on the real clock, in its terminal,
+// until it needs the window; then it goes on headless, the virtual clock
+// going on from the real time so that time never runs back.
+void fall_back_to_headless(const char* why) {
+  Host& h = host();
+  std::fprintf(stderr, "kelvora: %s; running headless\n", why);
+  uint64_t now = real_micros();
+  h.settings.headless = true;
+  h.settings.want_window = false;
+  timeout_stop();
+  vclock_set(now);
+  if (script_used_up()) timeout_start(now);
+}
+
+Shown what_is_shown() {
+  const VideoState& v = video_state();
+  const MouseInput& m = mouse_input();
+  Shown s;
+  s.page0 = v.page0_serial;
+  s.dac = v.dac_serial;
+  s.mode = v.mode_serial;
+  s.mouse = m.serial;
+  s.mouse_visible = m.visible;
+  s.mouse_x = m.visible ? m.x : 0;
+  s.mouse_y = m.visible ? m.y : 0;
+  s.text = v.mode == 3 ? text_screen().serial : 0;
+  return s;
+}
+
+}  // namespace
+
+void host_read_settings() {
+  Host& h = host();
+  HostSettings s;
+  read_backend(s);
+  read_scale(s);
+  read_timeout(s);
+  h.settings = s;
+  h.settings_read = true;
+}
+
+const HostSettings& host_settings() {
+  Host& h = host();
+  if (!h.settings_read) host_read_settings();
+  return h.settings;
+}
+
+bool host_headless() { return host_settings().headless; }
+
+uint64_t host_micros() { return host_settings().headless ? vclock_read() : real_micros(); }
+uint64_t host_now() { return host_settings().headless ? vclock_peek() : real_micros(); }
+
+void host_advance(uint64_t micros) {
+  if (host_settings().headless) vclock_set(vclock_peek() + micros);
+}
+
+// A window is needed for a graphics mode, and for the text screen when no
+// terminal shows it.
+Backend* host_backend() {
+  Host& h = host();
+  if (host_settings().headless) {
+    if (!h.backend) h.backend = make_headless_backend();
+    return h.backend.get();
+  }
+  if (!h.backend && !h.window_tried) {
+    bool text_to_show = text_screen().serial != 0 && !term_active();
+    if (video_state().mode != 3 || text_to_show) host_need_window();
+  }
+  return h.backend.get();
+}
+
+void host_need_window() {
+  Host& h = host();
+  if (!host_settings().want_window || h.backend || h.window_tried) return;
+  h.window_tried = true;
+  h.backend = make_sdl_backend();
+  if (!h.backend) fall_back_to_headless("no window could be opened");
+}
+
+void host_present_due(bool force) {
+  Host& h = host();
+  if (host_settings().headless) return;
+  Shown now = what_is_shown();
+  if (h.presented && now == h.shown) return;
+  uint64_t t = real_micros();
+  if (!force && h.presented && t - h.last_present < kMinPresentInterval) return;
+  Backend* b = host_backend();
+  if (!b || host_settings().headless) return;
+  b->present();
+  h.shown = now;
+  h.presented = true;
+  h.last_present = t;
+}
+
+uint64_t host_present_deadline() {
+  const Host& h = host();
+  if (host_settings().headless || !h.presented || what_is_shown() == h.shown) return UINT64_MAX;
+  return h.last_present + kMinPresentInterval;
+}
+
+void host_present() { host_present_due(true); }
+
+void host_set_close_handler(void (*handler)()) { host().close_handler = handler; }
+
+void host_request_close() { host().close_requested = true; }
+
+// Without a handler the program ends as if it called exit.
+void host_handle_close() {
+  Host& h = host();
+  if (!h.close_requested) return;
+  h.close_requested = false;
+  if (h.close_handler) h.close_handler();
+  else std::exit(0);
+}
+
+void host_reset() {
+  Host& h = host();
+  host_read_settings();
+  if (h.settings.headless) {
+    h.backend.reset();
+    h.window_tried = false;
+    vclock_reset();
+  }
+  h.close_handler = nullptr;
+  h.close_requested = false;
+  h.presented = false;
+  gfx_reset();
+  console_reset();
+  term_reset();
+  pit_reset(host_now());
+  kbc_reset();
+  bios_reset(!h.settings.headless);
+  pc_reset_interrupts();
+  dac_log_reset();
+  script_reset();
+}

@@ -1,0 +1,101 @@
+// Seams between the modules of the host core: the clocks, the timer chip,
+// the keyboard controller, the BIOS, the terminal, the script and the logs.
+// Not for use outside source/platform/ and its tests.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class Backend;
+
+// Settings read from the environment (host.cpp).
+struct HostSettings {
+  bool headless = true;
+  bool want_window = false;        // KELVORA_BACKEND=sdl: a window once needed
+  int scale = 0;                   // KELVORA_SCALE; 0 picks the largest that fits
+  uint64_t timeout_micros = 60'000'000;
+};
+const HostSettings& host_settings();
+// Reads the settings again; a bad value is reported and its default kept.
+void host_read_settings();
+
+// The current host time without the step of a headless read.
+uint64_t host_now();
+// The backend, creating the window first when one is wanted and not made yet.
+Backend* host_backend();
+// Makes the window now when the settings ask for one (a graphics mode or a
+// text screen with no terminal to show it).
+void host_need_window();
+// Presents when something visible changed, at most 70 times a second
+// unless forced; handles a pending close request.
+void host_present_due(bool force);
+// When a present held back by the rate limit falls due; UINT64_MAX for none.
+uint64_t host_present_deadline();
+void host_handle_close();
+
+// Virtual clock (headless.cpp). Reads step it on by kVirtualStep.
+constexpr uint64_t kVirtualStep = 10;
+uint64_t vclock_peek();
+uint64_t vclock_read();
+void vclock_set(uint64_t micros);   // only forwards
+void vclock_reset();
+// Once the input is used up: the run ends with exit code 3 when the virtual
+// clock is KELVORA_TIMEOUT past now (never when that is 0).
+void timeout_start(uint64_t now);
+void timeout_stop();
+std::unique_ptr<Backend> make_headless_backend();
+
+// Timer chip channel 0 (pit.cpp).
+void pit_reset(uint64_t now);
+void pit_write_control(uint8_t value, uint64_t now);
+void pit_write_count(uint8_t value, uint64_t now);
+uint8_t pit_read_count(uint64_t now);
+// Ticks that fell due up to now and were not taken yet; at most max_ticks.
+uint32_t pit_take_ticks(uint64_t now, uint32_t max_ticks);
+// When the next tick falls due; UINT64_MAX when the channel gives none.
+uint64_t pit_next_tick(uint64_t now);
+
+// Keyboard controller (keyboard.cpp).
+void kbc_reset();
+// Adds typematic repeats due by now to the queue.
+void kbc_run_typematic(uint64_t now);
+uint64_t kbc_next_repeat();         // UINT64_MAX when no key repeats
+bool kbc_pending();
+// Takes the next queued byte into port 60h.
+void kbc_take_byte();
+uint8_t kbc_port60();
+uint8_t kbc_port61();
+void kbc_write_port61(uint8_t value);
+
+// BIOS (bios.cpp).
+void bios_reset(bool time_of_day);
+void bios_timer_isr();
+void bios_keyboard_isr();
+
+// Interrupt vectors and delivery (pc_ports.cpp).
+void pc_reset_interrupts();
+
+// The terminal the program runs in (terminal.cpp).
+void term_reset();
+bool term_active();                 // stdin and stdout are a terminal, no headless
+void term_echo(const char* text, size_t n);
+void term_clear();
+void term_cursor(int row, int column);
+// Starts reading keys from the terminal (raw mode) when it is active.
+void term_start_input();
+// Feeds what the terminal typed as scan codes.
+void term_poll_input();
+
+// The console (console.cpp).
+void console_reset();
+
+// Scripted input (script.cpp).
+void script_reset();
+void script_run_due(uint64_t now);
+uint64_t script_next_time();        // UINT64_MAX when used up
+bool script_used_up();
+// Loads KELVORA_SCRIPT when set; ends the run with a message when it is bad.
+void script_load_from_environment();
+
+// Logs of the headless runs (capture.cpp).
+void dac_log_reset();
