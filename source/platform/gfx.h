@@ -1,6 +1,3 @@
-// TEAM NOTE (temporary, the lead removes it): before writing any code, read /tmp/common_brief.md and
-// /tmp/platform_context.md: the team rules (no git commands, own build dir build-<name>, never mention
-// the specification in code) and the fixed conventions of this layer. They are part of your task.
 // The graphics kit: video modes and pages, drawing, bitmaps, the DAC, pictures,
 // mouse, joysticks, fonts and files. x grows rightwards, y downwards; colours
 // are palette indexes; rectangles are inclusive.

@@ -1,6 +1,3 @@
-// TEAM NOTE (temporary, the lead removes it): before writing any code, read /tmp/common_brief.md and
-// /tmp/platform_context.md: the team rules (no git commands, own build dir build-<name>, never mention
-// the specification in code) and the fixed conventions of this layer. They are part of your task.
 // Inner input state that the backends fill and the kit reads.
 // Not for use above the platform layer.
 #pragma once

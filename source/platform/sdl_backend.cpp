@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/host_inner.h"
@@ -383,6 +384,15 @@ std::unique_ptr<Backend> make_sdl_backend() {
   if (live_backend) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvora: no window: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL may fall back to a driver that shows nothing; such a
+  // driver is used only when asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "kelvora: no window: no display\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   const int scale = window_scale();
