@@ -147,7 +147,8 @@ TEST_F(GfxPicture, BadFilesFailAndLeaveThePage) {
   draw_pattern(0, 0, 30, 20, 256);
   ASSERT_EQ(gfx_write_pcx(0, 29, 0, 19, "C:\\GOOD.PCX"), 0);
   std::vector<uint8_t> file = read_host("GOOD.PCX");
-  file.resize(file.size() - 100);
+  ASSERT_GT(file.size(), 100u);
+  file.erase(file.end() - 100, file.end());
   write_host("CUT.PCX", file);
   write_host("EMPTY.PCX", {});
 
