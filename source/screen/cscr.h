@@ -212,7 +212,7 @@ class CScr : public CAny {
 
   // Input devices and clocks.
   int16_t attach_device(CHandler* device);
-  void add_devicehandler(CAny* devicehandler);
+  int16_t add_devicehandler(CAny* devicehandler);  // the push result
   int16_t install_keyboard();
   int16_t install_joystick1();
   int16_t install_joystick2();
