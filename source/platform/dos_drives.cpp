@@ -317,7 +317,9 @@ void dos_startup(int argc, char** argv) {
   } else {
     map_defaults();
   }
-  setenv("KELVORA", "C:\\KELVORA", 0);
+  // The second character of KELVORA names the series drive, where programs
+  // write; by default that is the writable C:.
+  setenv("KELVORA", "-C", 0);
   State& s = state();
   if (!s.mapped[s.current])
     for (int d = 0; d < kDrives; ++d)
