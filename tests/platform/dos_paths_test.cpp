@@ -169,7 +169,7 @@ TEST(DosStartup, MapsDrivesSetsKelvoraAndEntersTheProgramDirectory) {
   char arg0[] = "/somewhere/fezel";
   char* argv[] = {arg0, nullptr};
   dos_startup(1, argv);
-  EXPECT_STREQ(getenv("KELVORA"), "C:\\KELVORA");
+  EXPECT_STREQ(getenv("KELVORA"), "-C");  // its second character is the series drive
   EXPECT_STREQ(dos_program_path(), "P:\\FEZEL\\FEZEL.EXE");
   EXPECT_EQ(dos_get_drive(), 15);
   EXPECT_EQ(dos_full_path("x"), "P:\\FEZEL\\X");
