@@ -240,6 +240,7 @@ TEST_F(FatalDeathTest, FaultSignalsEndThroughTheHandlers) {
         },
         ::testing::ExitedWithCode(1), "^undone$");
   }
+#ifndef KELVORA_SANITIZED  // the sanitizer stops a real division by zero itself
   EXPECT_EXIT(
       {
         utillib_init();
@@ -249,6 +250,7 @@ TEST_F(FatalDeathTest, FaultSignalsEndThroughTheHandlers) {
         std::exit(result);
       },
       ::testing::ExitedWithCode(1), "undone$");
+#endif
 }
 
 TEST(FatalSetting, DeveloperValues) {
