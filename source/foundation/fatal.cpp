@@ -11,6 +11,7 @@
 #include "foundation/keyboard.h"
 #include "foundation/messages.h"
 #include "platform/console.h"
+#include "platform/host.h"
 
 // The developer values of WENDRIX: a build setting.
 #ifndef KELVORA_WENDRIX_SHORT
@@ -210,7 +211,6 @@ FATALHANDLER fatal_slot(int i) {
 }
 
 int16_t utillib_init() {
-  std::signal(SIGFPE, on_fatal_signal);
-  std::signal(SIGSEGV, on_fatal_signal);
+  host_install_fault_handler(on_fatal_signal);
   return UL_OKAY;
 }

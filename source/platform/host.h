@@ -19,6 +19,10 @@ void host_advance(uint64_t micros);   // headless: jump the virtual clock
 // The window shows page 0 through the DAC when either changed.
 void host_present();
 
+// Faults of the program (SIGSEGV, SIGFPE) go to the handler, which runs on
+// a stack of its own, so a stack overflow reaches it too.
+void host_install_fault_handler(void (*handler)(int));
+
 // Closing the window: the handler runs (the screen library sets its quit
 // flag); without one the program exits through the run time's exit.
 void host_set_close_handler(void (*handler)());

@@ -7,6 +7,7 @@
 #include "foundation/tmpstr.h"
 #include "platform/gfx.h"
 #include "screen/clibfile.h"
+#include "screen/cmouse.h"
 #include "screen/cpixdef.h"
 #include "screen/cscr.h"
 #include "screen/support.h"
@@ -23,19 +24,18 @@ void CScr::delete_metrics() {
   m_libfile = nullptr;
 }
 
+// The mouse is put aside over the switch and comes back as it was:
+// initialised again when it was, shown again when it was.
 int16_t CScr::set_videomode(int16_t mode) {
-  const bool shown = !mouse_hidden();
-  if (shown) mouse_hide();
+  MOUSEKEPT kept;
+  if (m_mouse) m_mouse->suspend(&kept);
   gfx_set_video_mode(mode);
   const int testmode = gfx_get_video_mode();
   if (testmode != mode) {
     support_logtext(tmpsprintf("Videomode %u", static_cast<unsigned>(mode)), "wordt niet ondersteund");
     assert_fail("testmode==mode", "cscr31", 25, "Video mode %d wordt niet ondersteund.", mode);
   }
-  if (shown) {
-    mouse_init();
-    mouse_show();
-  }
+  if (m_mouse) m_mouse->resume(kept);
   CArea::set_cliparea(0, 0, static_cast<int16_t>(gfx_max_y()), static_cast<int16_t>(gfx_max_x()));
   return m_pixdefs ? m_pixdefs->set_mode(mode) : int16_t{UL_OKAY};
 }

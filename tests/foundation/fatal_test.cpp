@@ -253,6 +253,27 @@ TEST_F(FatalDeathTest, FaultSignalsEndThroughTheHandlers) {
 #endif
 }
 
+// Recurses until the stack runs out; the flag keeps the compiler from
+// seeing an endless recursion.
+volatile bool keep_recursing = true;
+int recurse(int depth) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  if (!keep_recursing) return frame[0];
+  return recurse(depth + 1) + frame[0];
+}
+
+TEST_F(FatalDeathTest, AStackOverflowEndsThroughTheHandlers) {
+  EXPECT_EXIT(
+      {
+        utillib_init();
+        FoundationEnv::show_screen_at_exit();
+        fatal_register([] { std::fputs("undone\n", stderr); }, __FILE__, __LINE__);
+        std::exit(recurse(0));
+      },
+      ::testing::ExitedWithCode(1), "^undone\nStack fault\n");
+}
+
 TEST(FatalSetting, DeveloperValues) {
   EXPECT_STREQ(fatal_developer_value(0), "VZ");
   EXPECT_STREQ(fatal_developer_value(1), "PRAXO");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/base.h"
+#include "foundation/errors.h"
 #include "platform/gfx.h"
+#include "screen/cmouse.h"
 #include "screen/cscr.h"
 #include "support/screen_harness.h"
 
@@ -69,6 +71,30 @@ TEST_F(VideoTest, SwitchSetsClipMetricsAndColours) {
   EXPECT_TRUE(mode_has_256_colours());
   EXPECT_EQ(scr().get_pixdefs()->m_button_height, 20);
   EXPECT_EQ(*CArea::get_cliparea(), CArea(0, 0, 239, 319));
+}
+
+TEST_F(VideoTest, AShownMouseIsShownAgainAfterTheSwitch) {
+  ASSERT_EQ(scr().get_mouse()->show(), UL_OKAY);
+  scr().set_videomode(18);
+  EXPECT_TRUE(CMouse::initialised());
+  EXPECT_FALSE(CMouse::hidden());
+  EXPECT_EQ(scr().get_mouse()->hide(), UL_OKAY) << "the mouse answers again";
+}
+
+TEST_F(VideoTest, AHiddenMouseIsInitialisedAgainAndStaysHidden) {
+  ASSERT_TRUE(CMouse::hidden());
+  scr().set_videomode(18);
+  EXPECT_TRUE(CMouse::initialised());
+  EXPECT_TRUE(CMouse::present());
+  EXPECT_TRUE(CMouse::hidden());
+}
+
+TEST_F(VideoTest, AMouseNeverInitialisedIsLeftAlone) {
+  drop_screen();
+  make_screen(false);
+  scr().set_videomode(18);
+  EXPECT_FALSE(CMouse::initialised());
+  EXPECT_FALSE(CMouse::present());
 }
 
 TEST_F(VideoTest, AreasOfEachMode) {

@@ -16,7 +16,7 @@ TEST(FgiWriter, EntriesAreFoundWithTheirSizesAndData) {
   lib.add("BIG.MID", std::vector<uint8_t>(70000, 9));
   lib.add("LAST.PCI", {7});
   std::vector<uint8_t> file = lib.bytes();
-  ASSERT_EQ(file.size(), 4 * FGI_HEADER_SIZE + 3 + 70000 + 1);
+  ASSERT_EQ(file.size(), 4 * FGI_ENTRY_HEADER_SIZE + 3 + 70000 + 1);
   struct { const char* asked; uint32_t size; uint32_t offset; } table[] = {
       {"one.voc", 3, 0},
       {"EMPTY.PCX", 0, 131},

@@ -25,7 +25,7 @@ bool fgi_valid_name(const std::string& name) {
 
 std::vector<uint8_t> fgi_header(const std::string& name, uint32_t size) {
   if (!fgi_valid_name(name)) throw std::invalid_argument("not an 8.3 library entry name: \"" + name + "\"");
-  std::vector<uint8_t> header(FGI_HEADER_SIZE, 0);
+  std::vector<uint8_t> header(FGI_ENTRY_HEADER_SIZE, 0);
   std::copy(name.begin(), name.end(), header.begin());
   header[15] = static_cast<uint8_t>(size >> 24);
   header[16] = static_cast<uint8_t>(size);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-constexpr size_t FGI_HEADER_SIZE = 128;
+constexpr size_t FGI_ENTRY_HEADER_SIZE = 128;
 
 class FgiLibrary {
  public:
