@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the MIDI and CMF checks. What they accept is
-// sequenced to its end, converted for the FM player (the conversion must pass
-// the CMF check again, with the same length) and played by it for a moment.
+// sequenced to its end and converted for the FM player; the conversion must
+// pass the CMF check again, with the same length. The FM player itself is a
+// system library whose state carries over from piece to piece in one process,
+// so a fuzzing run cannot judge it; the sound tests play real pieces through it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,15 +11,12 @@
 
 namespace {
 
-constexpr uint32_t RATE = 11025;
-
-void play_briefly(const std::vector<uint8_t>& cmf) {
-    std::unique_ptr<SndMusic> music = snd_fm_music(cmf.data(), cmf.size(), RATE);
-    if (!music)
-        return;
-    std::vector<int32_t> mix(2 * 512);
-    for (int i = 0; i < 4; ++i)
-        music->render(mix.data(), 512);
+// The player's form of a CMF piece must itself be a valid piece of the same length.
+void check_player_form(const SndMidiSong& song, const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> readable = snd_cmf_for_player(data, size, song);
+    SndMidiSong again;
+    if (!snd_parse_cmf(readable.data(), readable.size(), again) || again.length_us != song.length_us)
+        __builtin_trap();
 }
 
 void sequence(const SndMidiSong& song) {
@@ -40,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SndMidiSong converted;
         if (!snd_parse_cmf(cmf.data(), cmf.size(), converted) || converted.length_us / 1000 != song.length_us / 1000)
             __builtin_trap();
-        play_briefly(cmf);
+        check_player_form(converted, cmf.data(), cmf.size());
     }
     if (snd_parse_cmf(data, size, song)) {
         sequence(song);
-        play_briefly(std::vector<uint8_t>(data, data + size));
+        check_player_form(song, data, size);
     }
     return 0;
 }

@@ -125,9 +125,21 @@ std::vector<uint8_t> snd_midi_to_cmf(const SndMidiSong& song) {
     return out;
 }
 
+// The player reads an instrument for every program number and channel without
+// checking the file's instrument count, so it always gets a full bank: the
+// file's own instruments first, the rest from the built-in bank. The header
+// keeps the file's timing and channel flags; its text tags are dropped.
 std::vector<uint8_t> snd_cmf_for_player(const uint8_t* cmf, size_t size, const SndMidiSong& song) {
-    const size_t music_at = std::min<size_t>(snd_le16(cmf + 8), size);
-    std::vector<uint8_t> out(cmf, cmf + music_at);
+    std::vector<uint8_t> out;
+    put_header(out);
+    std::copy(cmf + 10, cmf + 14, out.begin() + 10);   // ticks per quarter note and per second
+    std::copy(cmf + 20, cmf + 36, out.begin() + 20);   // channels in use
+    const bool old_version = snd_le16(cmf + 4) == 0x0100;
+    const size_t own_at = snd_le16(cmf + 6);
+    size_t own = old_version ? cmf[36] : snd_le16(cmf + 36);
+    own = std::min<size_t>({own, size_t(INSTRUMENTS), size > own_at ? (size - own_at) / INSTRUMENT_SIZE : 0});
+    put_bank(out);
+    std::copy(cmf + own_at, cmf + own_at + own * INSTRUMENT_SIZE, out.begin() + HEADER_SIZE);
     put_music(out, song);
     return out;
 }

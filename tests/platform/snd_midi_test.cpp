@@ -156,9 +156,28 @@ TEST(SndMidi, CmfForPlayerUsesExplicitStatusAndNoNoteOffs) {
     const std::vector<uint8_t> readable = snd_cmf_for_player(file.data(), file.size(), song);
     const Bytes expected_music{0x00, 0x90, 60, 100, 0x10, 0x90, 61, 100, 0x10, 0x90, 60, 0,
                                0x10, 0x90, 61, 0,   0x00, 0xFF, 0x2F, 0x00};
-    ASSERT_EQ(readable.size(), 56 + expected_music.size());
-    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 56, readable.begin()));
-    EXPECT_TRUE(std::equal(expected_music.begin(), expected_music.end(), readable.begin() + 56));
+    // A full bank of 128 instruments, the file's own one first, then the music.
+    const size_t music_at = 40 + 128 * 16;
+    ASSERT_EQ(readable.size(), music_at + expected_music.size());
+    EXPECT_EQ(snd_le16(readable.data() + 8), music_at);
+    EXPECT_EQ(snd_le16(readable.data() + 36), 128);
+    EXPECT_TRUE(std::equal(file.begin() + 10, file.begin() + 14, readable.begin() + 10));
+    EXPECT_TRUE(std::equal(file.begin() + 40, file.begin() + 56, readable.begin() + 40));
+    EXPECT_TRUE(std::equal(expected_music.begin(), expected_music.end(), readable.begin() + music_at));
+}
+
+// The player looks up an instrument for any program number and channel: a
+// file with fewer instruments than that must not make it read past them.
+TEST(SndMidi, CmfForPlayerAlwaysHasAFullBank) {
+    const Bytes music{0x00, 0xC5, 100, 0x00, 0x95, 60, 100, 0x10, 0x95, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+    Bytes file = cmf_file(96, music);
+    SndMidiSong song;
+    ASSERT_TRUE(snd_parse_cmf(file.data(), file.size(), song));
+    const std::vector<uint8_t> readable = snd_cmf_for_player(file.data(), file.size(), song);
+    SndMidiSong again;
+    ASSERT_TRUE(snd_parse_cmf(readable.data(), readable.size(), again));
+    EXPECT_EQ(snd_le16(readable.data() + 36), 128);
+    EXPECT_GE(readable.size(), size_t(40 + 128 * 16));
 }
 
 }  // namespace
