@@ -7,16 +7,12 @@
 
 #include "foundation/errors.h"
 #include "foundation/memory.h"
+#include "fuzz_support.h"
 #include "screen/picture_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t at = 0;
-  const PicReader read = [&](void* out, uint32_t n) -> int16_t {
-    if (n > size - at) return UL_FERROR;
-    std::memcpy(out, data + at, n);
-    at += n;
-    return UL_OKAY;
-  };
+  const PicReader read = fuzz_byte_reader(data, size, at);
   IcoHeader header;
   if (ico_read_header(read, header) != UL_OKAY) return 0;
   if (header.bits < 1 || header.bits > 8 || header.size > PIC_MAX_DATA ||

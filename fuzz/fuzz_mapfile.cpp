@@ -12,26 +12,17 @@
 
 #include "arcade/cgamegrid.h"
 #include "foundation/errors.h"
+#include "fuzz_support.h"
 #include "platform/dos.h"
 
 namespace {
 
 const char* const kFile = "C:\\FUZZ.MAP";
 
-void map_scratch_drive() {
-  static bool mapped = false;
-  if (mapped) return;
-  char pattern[] = "/tmp/kelvora-fuzz-XXXXXX";
-  if (!mkdtemp(pattern)) abort();
-  dos_map_drive(2, DosDrive{pattern, false, false});
-  dos_set_drive(2);
-  mapped = true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  map_scratch_drive();
+  fuzz_scratch_drive();
   if (size < 2) return 0;
   const auto rows = static_cast<int16_t>(1 + data[0] % 64);
   const auto columns = static_cast<int16_t>(1 + data[1] % 64);

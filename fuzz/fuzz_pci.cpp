@@ -6,16 +6,12 @@
 
 #include "foundation/errors.h"
 #include "foundation/memory.h"
+#include "fuzz_support.h"
 #include "screen/picture_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t at = 0;
-  const PicReader read = [&](void* out, uint32_t n) -> int16_t {
-    if (n > size - at) return UL_FERROR;
-    std::memcpy(out, data + at, n);
-    at += n;
-    return UL_OKAY;
-  };
+  const PicReader read = fuzz_byte_reader(data, size, at);
   PciHeader header;
   if (pci_read_header(read, header) != UL_OKAY) return 0;
   if (header.bytes_per_row < header.width || uint32_t{header.first} + header.count > 256 ||

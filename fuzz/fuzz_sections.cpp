@@ -10,26 +10,17 @@
 
 #include "foundation/errors.h"
 #include "foundation/sections.h"
+#include "fuzz_support.h"
 #include "platform/dos.h"
 
 namespace {
 
 const char* const kFile = "C:\\FUZZ.TXT";
 
-void map_scratch_drive() {
-  static bool mapped = false;
-  if (mapped) return;
-  char pattern[] = "/tmp/kelvora-fuzz-XXXXXX";
-  if (!mkdtemp(pattern)) abort();
-  dos_map_drive(2, DosDrive{pattern, false, false});
-  dos_set_drive(2);
-  mapped = true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  map_scratch_drive();
+  fuzz_scratch_drive();
   if (size == 0) return 0;
   const size_t name_length = data[0] & 0x0F;
   const int16_t expected = static_cast<int16_t>((data[0] >> 4) - 4);
