@@ -1,0 +1,226 @@
+// FEZEL run as a program on the headless backend: it starts, shows its
+// title and the first game, and ends with Esc and "Ja" through the closing
+// pictures; with a return program named it ends at once and starts that
+// program; the developer's turn count; the option list on the terminal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string BIN = std::string(KELVORA_BINARY_DIR) + "/bin";
+const std::string DATA = std::string(KELVORA_BINARY_DIR) + "/data";
+constexpr int REAL_SECONDS_LIMIT = 60;   // a run that takes longer is killed
+
+// Into the game (the title lasts five seconds, the first announcement takes
+// go-on keys after its first 100 ticks, four seconds at the default pace),
+// Esc once to start play and once for the quit question, "j" for "Ja".
+constexpr const char* QUIT_SCRIPT =
+    "wait 12000\npress esc\n"
+    "wait 1500\npress esc\n"
+    "wait 1500\npress j\n";
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Outcome {
+  int exit_code = -1;   // -1: killed or did not end normally
+  std::string err;      // what the program wrote to stderr
+};
+
+class FezelRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(BIN + "/FEZEL")) GTEST_SKIP() << "FEZEL not built";
+    root_ = fs::temp_directory_path() / ("fezel_run_" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "C");
+    fs::copy(DATA + "/C", root_ / "C", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    if (!root_.empty()) fs::remove_all(root_);
+  }
+
+  std::string drives() const {
+    return "C=" + (root_ / "C").string() + ";P=" + DATA + "/P,ro;D=" + DATA + "/D,cdrom,ro";
+  }
+  fs::path kstub_out() const { return root_ / "kstub.out"; }
+
+  // The environment of a headless run with the script as its input.
+  std::map<std::string, std::string> headless_env(const std::string& script, const std::string& timeout) const {
+    const fs::path script_file = root_ / "script.txt";
+    std::ofstream(script_file) << script;
+    return {{"KELVORA_BACKEND", "headless"}, {"KELVORA_DRIVES", drives()},
+            {"KELVORA_SCRIPT", script_file.string()}, {"KELVORA_TIMEOUT", timeout},
+            {"KELVORA_BIN", BIN}, {"KSTUB_OUT", kstub_out().string()}};
+  }
+
+  // Runs FEZEL with the arguments; stderr is kept, stdout dropped.
+  Outcome run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) const {
+    const fs::path err_file = root_ / "stderr.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, STDIN_FILENO);
+      dup2(null, STDOUT_FILENO);
+      dup2(err, STDERR_FILENO);
+      exec_fezel(args, env);
+    }
+    Outcome result;
+    result.exit_code = wait_for(pid);
+    result.err = read_text(err_file);
+    return result;
+  }
+
+  [[noreturn]] static void exec_fezel(const std::vector<std::string>& args,
+                                      const std::map<std::string, std::string>& env) {
+    for (const char* name : {"WENDRIX", "FEZEL_LEVEL", "FEZEL_FRAME_MS", "KELVORA", "KELVORA_CDROM"})
+      unsetenv(name);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    const std::string exe = BIN + "/FEZEL";
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+
+  // The exit code; a run past the real-time limit is killed (-1).
+  static int wait_for(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(REAL_SECONDS_LIMIT);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ADD_FAILURE() << "FEZEL did not end within " << REAL_SECONDS_LIMIT << " s";
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(FezelRunTest, EscAndJaEndTheGameAndTheClosingPicturesTheProgram) {
+  auto env = headless_env(QUIT_SCRIPT, "30");
+  env["WENDRIX"] = "1";
+  const Outcome r = run({}, env);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(" gamelib turns\n"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(kstub_out()));
+  EXPECT_FALSE(fs::exists(root_ / "C/KELVORA/WUMBEL/FOUT.DOC")) << read_text(root_ / "C/KELVORA/WUMBEL/FOUT.DOC");
+}
+
+TEST_F(FezelRunTest, TheClosingPicturesTakeSecondsAndAKeyEndsThem) {
+  // The pictures stay for three seconds: a run allowed two after its input
+  // is stopped by the platform (exit code 3) ...
+  EXPECT_EQ(run({}, headless_env(QUIT_SCRIPT, "2")).exit_code, 3);
+  // ... unless Esc ends them early. The show steps on whole seconds and
+  // sees no key that comes and goes between two, so Esc is held for two.
+  const std::string with_esc = std::string(QUIT_SCRIPT) + "wait 300\nkey down esc\nwait 2000\nkey up esc\n";
+  EXPECT_EQ(run({}, headless_env(with_esc, "2")).exit_code, 0);
+}
+
+TEST_F(FezelRunTest, WithAReturnProgramItEndsAtOnceAndStartsIt) {
+  auto env = headless_env(QUIT_SCRIPT, "2");
+  env["WENDRIX"] = "1";
+  const Outcome r = run({"/MP:\\KSTUB\\KSTUB.EXE", "/noj"}, env);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_text(kstub_out()), "P:\\KSTUB\\KSTUB.EXE\n/noj\n");
+  // The program was replaced before its end: no turn count.
+  EXPECT_EQ(r.err.find("gamelib turns"), std::string::npos) << r.err;
+}
+
+TEST_F(FezelRunTest, WithoutWendrixNoTurnCountIsPrinted) {
+  const Outcome r = run({}, headless_env(QUIT_SCRIPT, "30"));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("gamelib turns"), std::string::npos) << r.err;
+}
+
+TEST_F(FezelRunTest, AltXEndsTheLoopAtOnce) {
+  const Outcome r = run({}, headless_env("wait 12000\npress esc\nwait 1500\nkey down alt\npress x\nkey up alt\n", "1"));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
+// The option list is text: the headless backend keeps it to itself, so this
+// run has a terminal of its own (and no display, so no window opens).
+class FezelTerminalTest : public FezelRunTest {
+ protected:
+  // Runs FEZEL on a new terminal, pressing Enter once the text has come;
+  // what the terminal received and the exit code.
+  Outcome run_on_terminal(const std::vector<std::string>& args, const std::string& wait_for_text) const {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
+    const std::string slave_name = ptsname(master);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setsid();
+      const int slave = open(slave_name.c_str(), O_RDWR);
+      dup2(slave, STDIN_FILENO);
+      dup2(slave, STDOUT_FILENO);
+      dup2(slave, STDERR_FILENO);
+      close(master);
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "KELVORA_SCRIPT"}) unsetenv(name);
+      exec_fezel(args, {{"KELVORA_BACKEND", "sdl"}, {"KELVORA_DRIVES", drives()}, {"KELVORA_BIN", BIN}});
+    }
+    Outcome result;
+    result.err = read_until(master, wait_for_text);
+    const char enter = '\r';
+    if (write(master, &enter, 1) != 1) ADD_FAILURE() << "no key for the program";
+    result.err += read_until(master, "\x04");   // the rest, until the terminal closes
+    result.exit_code = wait_for(pid);
+    close(master);
+    return result;
+  }
+
+  // Reads until the text has come, the terminal closes or ten seconds pass.
+  static std::string read_until(int fd, const std::string& text) {
+    std::string got;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (got.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buffer[512];
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<size_t>(n));
+    }
+    return got;
+  }
+};
+
+TEST_F(FezelTerminalTest, TheQuestionMarkOptionPrintsTheOptionList) {
+  const Outcome r = run_on_terminal({"/?"}, "Druk op een toets.");
+  EXPECT_NE(r.err.find("Fezel 1.00 opstart argumenten:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("/c             : Compilatie datum (Jul 28 1995)"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("/v[getal]      : Vertragingsfactor (1=snel, 200=sloom)"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("/config        : Instellingen voor Geluid & Muziek wijzigen"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Meer informatie staat in het document C:\\KELVORA\\WUMBEL.DOC"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.exit_code, 1);   // the option list ends through the fatal exit
+}
+
+}  // namespace
