@@ -160,6 +160,15 @@ TEST_F(FezelRunTest, WithoutWendrixNoTurnCountIsPrinted) {
   EXPECT_EQ(r.err.find("gamelib turns"), std::string::npos) << r.err;
 }
 
+TEST_F(FezelRunTest, ABadPaceSettingIsReportedAndPlayGoesOn) {
+  auto env = headless_env(QUIT_SCRIPT, "2");
+  env["FEZEL_FRAME_MS"] = "snel";
+  const Outcome r = run({"/MP:\\KSTUB\\KSTUB.EXE"}, env);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("FEZEL_FRAME_MS moet een getal van 0 tot 1000 zijn, niet \"snel\""), std::string::npos)
+      << r.err;
+}
+
 TEST_F(FezelRunTest, AltXEndsTheLoopAtOnce) {
   const Outcome r = run({}, headless_env("wait 12000\npress esc\nwait 1500\nkey down alt\npress x\nkey up alt\n", "1"));
   EXPECT_EQ(r.exit_code, 0) << r.err;
