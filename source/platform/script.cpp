@@ -15,6 +15,9 @@
 //   joy <port> <dx> <dy> <buttons>   joystick 1 or 2: directions -1, 0 or 1,
 //                           buttons bit 0 first, bit 1 second
 //   close                   close the window
+//   capture <file>          write what the screen shows to the host file <file>
+//                           (PNG in a graphics mode; the text screen as text,
+//                           to <file>.txt, always)
 //
 // A <key> is a set-1 make code, decimal or hex (0x1c or 1ch), with "e0:" in
 // front for the grey keys (e0:48 is the grey Up), or one of the names esc,
@@ -32,10 +35,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/host.h"
 #include "platform/host_inner.h"
 #include "platform/input.h"
 #include "platform/keymap.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -45,9 +50,10 @@ constexpr uint64_t kMaxMillis = 1'000'000'000'000;
 constexpr long long kFarOff = 1'000'000;
 
 struct Event {
-  enum Kind { KEY, MOUSE, JOY, CLOSE } kind;
+  enum Kind { KEY, MOUSE, JOY, CLOSE, CAPTURE } kind;
   uint64_t time;
   int a = 0, b = 0, c = 0, d = 0;   // key: make, grey, down; mouse: x, y, buttons; joy: port, dx, dy, buttons
+  std::string path = {};            // capture: the host file
 };
 
 struct Script {
@@ -92,6 +98,7 @@ class Parser {
     if (command == "click") return click(in, error);
     if (command == "joy") return joy(in, error);
     if (command == "close") return close(in, error);
+    if (command == "capture") return capture(in, error);
     error = "unknown command \"" + command + "\"";
     return false;
   }
@@ -278,9 +285,25 @@ class Parser {
     return true;
   }
 
+  bool capture(std::istringstream& in, std::string& error) {
+    std::string path;
+    if (!(in >> path)) {
+      error = "capture needs a file name";
+      return false;
+    }
+    if (!at_end(in, error)) return false;
+    events_.push_back({Event::CAPTURE, time_, 0, 0, 0, 0, path});
+    return true;
+  }
+
   uint64_t time_;
   std::vector<Event> events_;
 };
+
+void capture_screen(const std::string& path) {
+  if (video_state().mode != 3) host_capture_png(path);
+  std::ofstream(path + ".txt") << con_screen_text();
+}
 
 void run(const Event& e) {
   switch (e.kind) {
@@ -305,6 +328,7 @@ void run(const Event& e) {
       break;
     }
     case Event::CLOSE: host_request_close(); break;
+    case Event::CAPTURE: capture_screen(e.path); break;
   }
 }
 

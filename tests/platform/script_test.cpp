@@ -2,10 +2,14 @@
 // and the timeout that ends a run whose input is used up.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
+#include "platform/gfx.h"
 #include "platform/host.h"
 #include "support/headless.h"
 #include "platform/input.h"
@@ -86,6 +90,26 @@ TEST_F(Script, CloseRunsTheHandler) {
   ASSERT_TRUE(host_script("wait 50 # comment after a command\n# a comment line\n\nclose\n"));
   pc_wait_until(host_micros() + 100'000);
   EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Script, CaptureWritesThePictureAndTheTextScreen) {
+  const std::string base = ::testing::TempDir() + "script_capture";
+  std::remove((base + ".png").c_str());
+  std::remove((base + ".png.txt").c_str());
+  con_printf("Hallo");
+  gfx_set_video_mode(22);
+  ASSERT_TRUE(host_script("wait 10\ncapture " + base + ".png\n"));
+  pc_wait_until(host_micros() + 50'000);
+  FILE* png = std::fopen((base + ".png").c_str(), "rb");
+  ASSERT_NE(png, nullptr);
+  unsigned char magic[4] = {};
+  EXPECT_EQ(std::fread(magic, 1, 4, png), 4u);
+  std::fclose(png);
+  EXPECT_EQ(magic[1], 'P');
+  std::ifstream text(base + ".png.txt");
+  std::string first;
+  std::getline(text, first);
+  EXPECT_EQ(first, "Hallo");
 }
 
 TEST_F(Script, BadLinesAreReportedWithTheirNumber) {
