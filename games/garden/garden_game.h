@@ -160,13 +160,4 @@ class CGardenGame : public CGame {
   // The playfield's paint pass, a frame taking at least the garden's pace
   // (garden_pace.h); the clock interval and the tick counts stay as they are.
   void paint_paced(CMessage* msg);
-
-  // Wanted by gardenstart: pace every tick, not the paint. The dispatcher
-  // skips the paint while nothing on the playfield changed, so with the
-  // floor in the paint, level 1 took 15 s (746 ticks, about half of them
-  // unpainted) instead of 30. Please call pace_tick() first thing for
-  // MSG_TICK (also while paused), define it as pace_wait_frame(), and take
-  // pace_wait_frame() out of paint_paced (pace_restart() after a pause
-  // stays). Checked by GardenPaceGameTest.LevelOneLastsAboutHalfAMinute.
-  void pace_tick();
 };

@@ -13,7 +13,9 @@ constexpr uint64_t MICROS_PER_MS = 1000;
 struct Pace {
   uint32_t frame_ms = 0;
   uint64_t frame_start = 0;
-  bool started = false;
+  uint64_t wait_end = 0;   // when this frame's wait ended
+  bool started = false;    // a frame is running: the next one may wait
+  bool waited = false;     // this frame has had its wait
 };
 
 Pace& pace() {
@@ -29,6 +31,8 @@ bool parse_ms(const char* text, uint32_t* ms) {
   *ms = static_cast<uint32_t>(value);
   return true;
 }
+
+const CArea NO_AREA(0, 0, 0, 0);
 
 }  // namespace
 
@@ -52,10 +56,33 @@ uint32_t pace_frame_ms() { return pace().frame_ms; }
 
 void pace_wait_frame() {
   Pace& p = pace();
-  if (p.frame_ms == 0) return;
+  if (p.frame_ms == 0 || p.waited) return;
   if (p.started) pc_wait_until(p.frame_start + p.frame_ms * MICROS_PER_MS);
-  p.frame_start = host_micros();
-  p.started = true;
+  p.wait_end = host_micros();
+  p.waited = true;
 }
 
-void pace_restart() { pace().started = false; }
+void pace_end_tick() {
+  Pace& p = pace();
+  if (p.frame_ms == 0) return;
+  pace_wait_frame();
+  p.frame_start = p.wait_end;
+  p.started = true;
+  p.waited = false;
+}
+
+void pace_restart() {
+  pace().started = false;
+  pace().waited = false;
+}
+
+CTickPacer::CTickPacer() : CScrObj(&NO_AREA, "pace", 0) {
+  m_hidden = 1;
+  m_focusable = 0;
+  m_dirty = 0;
+}
+
+int16_t CTickPacer::handle_message(CMessage* message) {
+  if (message->m_type == MSG_TICK) pace_end_tick();
+  return default_message(message);
+}

@@ -23,11 +23,11 @@ class CTitleMenu : public CPanel {
 
  private:
   void start_game();
+  void add_pacer();
   // False when no show could be made (or a return program is named).
   bool start_closing_show();
   void hide_bar();
 
-  uint8_t m_unused = 0;
   uint8_t m_closing = 0;
 };
 

@@ -26,47 +26,76 @@ class GardenPaceTest : public ::testing::Test {
     unsetenv(PACE_VARIABLE);
     pace_set_frame_ms(0);
   }
-  // Microseconds between the start and the end of the second of two frames
-  // that follow each other at once.
-  static uint64_t second_frame_wait() {
-    pace_wait_frame();
+  // Microseconds the second of two frames that follow each other at once
+  // waits; painted frames wait before their paint, the others at the tick.
+  static uint64_t second_frame_wait(bool painted) {
+    pace_end_tick();
     const uint64_t start = host_micros();
-    pace_wait_frame();
+    if (painted) pace_wait_frame();
+    pace_end_tick();
     return host_micros() - start;
   }
 };
 
 TEST_F(GardenPaceTest, WithoutTheProgramThereIsNoFloor) {
   EXPECT_EQ(pace_frame_ms(), 0u);
-  EXPECT_LT(second_frame_wait(), 1000u);
+  EXPECT_LT(second_frame_wait(true), 1000u);
+  EXPECT_LT(second_frame_wait(false), 1000u);
 }
 
-TEST_F(GardenPaceTest, AFrameLastsAtLeastTheFloor) {
+TEST_F(GardenPaceTest, AFrameLastsAtLeastTheFloorPaintedOrNot) {
   pace_set_frame_ms(40);
-  const uint64_t waited = second_frame_wait();
-  EXPECT_GE(waited, 39'000u);
-  EXPECT_LT(waited, 41'000u);
+  for (bool painted : {true, false}) {
+    const uint64_t waited = second_frame_wait(painted);
+    EXPECT_GE(waited, 39'000u) << painted;
+    EXPECT_LT(waited, 41'000u) << painted;
+  }
+}
+
+TEST_F(GardenPaceTest, APaintedFrameWaitsBeforeItsPaintAndOnlyOnce) {
+  pace_set_frame_ms(40);
+  pace_end_tick();
+  uint64_t start = host_micros();
+  pace_wait_frame();
+  EXPECT_GE(host_micros() - start, 39'000u);
+  start = host_micros();
+  pace_wait_frame();
+  pace_end_tick();
+  EXPECT_LT(host_micros() - start, 1000u);
 }
 
 TEST_F(GardenPaceTest, ASlowFrameDoesNotWaitAndIsNotMadeUpFor) {
   pace_set_frame_ms(40);
-  pace_wait_frame();
+  pace_end_tick();
   host_advance(100'000);   // a frame that took longer than the floor
   uint64_t start = host_micros();
-  pace_wait_frame();
+  pace_end_tick();
   EXPECT_LT(host_micros() - start, 1000u);
   start = host_micros();
-  pace_wait_frame();       // the next one waits the whole floor again
+  pace_end_tick();         // the next one waits the whole floor again
   EXPECT_GE(host_micros() - start, 39'000u);
 }
 
 TEST_F(GardenPaceTest, AfterARestartTheFirstFrameDoesNotWait) {
   pace_set_frame_ms(40);
-  pace_wait_frame();
+  pace_end_tick();
   pace_restart();
   const uint64_t start = host_micros();
   pace_wait_frame();
+  pace_end_tick();
   EXPECT_LT(host_micros() - start, 1000u);
+}
+
+TEST_F(GardenPaceTest, ThePacerEndsTheFrameAtTheTick) {
+  pace_set_frame_ms(40);
+  CTickPacer pacer;
+  EXPECT_TRUE(pacer.m_hidden);
+  EXPECT_FALSE(pacer.m_focusable);
+  CMessage tick(MSG_TICK, 0, 0, nullptr, 0);
+  pacer.handle_message(&tick);
+  const uint64_t start = host_micros();
+  pacer.handle_message(&tick);
+  EXPECT_GE(host_micros() - start, 39'000u);
 }
 
 TEST_F(GardenPaceTest, TheSettingChoosesTheFloorAndZeroSwitchesItOff) {
@@ -78,7 +107,7 @@ TEST_F(GardenPaceTest, TheSettingChoosesTheFloorAndZeroSwitchesItOff) {
   setenv(PACE_VARIABLE, "0", 1);
   pace_configure();
   EXPECT_EQ(pace_frame_ms(), 0u);
-  EXPECT_LT(second_frame_wait(), 1000u);
+  EXPECT_LT(second_frame_wait(false), 1000u);
   setenv(PACE_VARIABLE, "1000", 1);
   pace_configure();
   EXPECT_EQ(pace_frame_ms(), PACE_MAX_MS);
@@ -128,6 +157,7 @@ TEST_F(GardenPaceGameTest, LevelOneLastsAboutHalfAMinute) {
   const CArea area = scr().get_mainarea(22);
   CGardenGame* game = new CGardenGame(false, &area, "testgame", 0, 10);
   scr().add_object(game);
+  scr().add_object(new CTickPacer());   // as the title menu adds it
   ASSERT_GE(turns_until([&] { return game->m_attached != 0 && game->m_introstep >= 1; }, 1000), 0);
   CMessage go_on(MSG_KEY, 32, 0, nullptr, 0);
   game->handle_message(&go_on);
