@@ -2,32 +2,11 @@
 // title and the first game, and ends with Esc and "Ja" through the closing
 // pictures; with a return program named it ends at once and starts that
 // program; the developer's turn count; the option list on the terminal.
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
+#include "garden/fezel_runner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string BIN = std::string(KELVORA_BINARY_DIR) + "/bin";
-const std::string DATA = std::string(KELVORA_BINARY_DIR) + "/data";
-constexpr int REAL_SECONDS_LIMIT = 60;   // a run that takes longer is killed
+using namespace fezel_test;
 
 // Into the game (the title lasts five seconds, the first announcement takes
 // go-on keys after its first 100 ticks, four seconds at the default pace),
@@ -36,93 +15,6 @@ constexpr const char* QUIT_SCRIPT =
     "wait 12000\npress esc\n"
     "wait 1500\npress esc\n"
     "wait 1500\npress j\n";
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Outcome {
-  int exit_code = -1;   // -1: killed or did not end normally
-  std::string err;      // what the program wrote to stderr
-};
-
-class FezelRunTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(BIN + "/FEZEL")) GTEST_SKIP() << "FEZEL not built";
-    root_ = fs::temp_directory_path() / ("fezel_run_" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "C");
-    fs::copy(DATA + "/C", root_ / "C", fs::copy_options::recursive);
-  }
-  void TearDown() override {
-    if (!root_.empty()) fs::remove_all(root_);
-  }
-
-  std::string drives() const {
-    return "C=" + (root_ / "C").string() + ";P=" + DATA + "/P,ro;D=" + DATA + "/D,cdrom,ro";
-  }
-  fs::path kstub_out() const { return root_ / "kstub.out"; }
-
-  // The environment of a headless run with the script as its input.
-  std::map<std::string, std::string> headless_env(const std::string& script, const std::string& timeout) const {
-    const fs::path script_file = root_ / "script.txt";
-    std::ofstream(script_file) << script;
-    return {{"KELVORA_BACKEND", "headless"}, {"KELVORA_DRIVES", drives()},
-            {"KELVORA_SCRIPT", script_file.string()}, {"KELVORA_TIMEOUT", timeout},
-            {"KELVORA_BIN", BIN}, {"KSTUB_OUT", kstub_out().string()}};
-  }
-
-  // Runs FEZEL with the arguments; stderr is kept, stdout dropped.
-  Outcome run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) const {
-    const fs::path err_file = root_ / "stderr.txt";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(err, STDERR_FILENO);
-      exec_fezel(args, env);
-    }
-    Outcome result;
-    result.exit_code = wait_for(pid);
-    result.err = read_text(err_file);
-    return result;
-  }
-
-  [[noreturn]] static void exec_fezel(const std::vector<std::string>& args,
-                                      const std::map<std::string, std::string>& env) {
-    for (const char* name : {"WENDRIX", "FEZEL_LEVEL", "FEZEL_FRAME_MS", "KELVORA", "KELVORA_CDROM"})
-      unsetenv(name);
-    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    const std::string exe = BIN + "/FEZEL";
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-
-  // The exit code; a run past the real-time limit is killed (-1).
-  static int wait_for(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(REAL_SECONDS_LIMIT);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        ADD_FAILURE() << "FEZEL did not end within " << REAL_SECONDS_LIMIT << " s";
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  fs::path root_;
-};
 
 TEST_F(FezelRunTest, EscAndJaEndTheGameAndTheClosingPicturesTheProgram) {
   auto env = headless_env(QUIT_SCRIPT, "30");
