@@ -21,6 +21,7 @@
 #include "screen/ctimer.h"
 #include "screen/gamelib.h"
 #include "support/screen_harness.h"
+#include "fezel_screen.h"
 
 namespace {
 
@@ -29,24 +30,10 @@ constexpr int16_t KEY_SPACE = 32;
 // Level 1 has 150 time units, one every fifth play tick from the first.
 constexpr int32_t LEVEL1_COMITE_TICK = 5 * (150 - 1) + 1;
 
-std::string sample_file(const std::string& name) {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/FEZEL/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class GardenGameTest : public ScreenTest {
+class GardenGameTest : public FezelScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    for (const char* name : {"FEZEL.FGI", "FEZEL.FGF", "SPELDISK.FGF", "FEZEL.MAP"}) {
-      const std::string bytes = sample_file(name);
-      ASSERT_FALSE(bytes.empty()) << name;
-      platform_.drives().write(std::string("C/") + name, bytes);
-    }
-    scr().set_resourcefilepath("fezel.fgi");
-    scr().set_defaultfont("fezel.fgf");
-    play_again = 1;
-    players_choice = 0;
+    FezelScreenTest::SetUp();
   }
 
   // A game on a level of its own, attached and announcing its first level.

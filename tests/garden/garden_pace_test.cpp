@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "support/headless.h"
 #include "support/screen_harness.h"
+#include "fezel_screen.h"
 
 namespace {
 
@@ -127,26 +128,16 @@ TEST_F(GardenPaceTest, ABadSettingIsReportedAndTheDefaultKept) {
 // Level 1 at the default pace: its 750 play ticks (150 time units, one every
 // fifth tick) last about half a minute before the committee comes, and the
 // thrown gardener's 20-tick flight stays under a second.
-class GardenPaceGameTest : public ScreenTest {
+class GardenPaceGameTest : public FezelScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    for (const char* name : {"FEZEL.FGI", "FEZEL.FGF", "SPELDISK.FGF", "FEZEL.MAP"}) {
-      std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/FEZEL/" + name, std::ios::binary);
-      const std::string bytes(std::istreambuf_iterator<char>(in), {});
-      ASSERT_FALSE(bytes.empty()) << name;
-      platform_.drives().write(std::string("C/") + name, bytes);
-    }
-    scr().set_resourcefilepath("fezel.fgi");
-    scr().set_defaultfont("fezel.fgf");
+    FezelScreenTest::SetUp();
     scr().install_clock(20);
-    play_again = 1;
-    players_choice = 0;
     pace_set_frame_ms(PACE_DEFAULT_MS);
   }
   void TearDown() override {
     pace_set_frame_ms(0);
-    ScreenTest::TearDown();
+    FezelScreenTest::TearDown();
   }
 };
 

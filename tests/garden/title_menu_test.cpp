@@ -28,33 +28,20 @@
 #include "screen/gamelib.h"
 #include "support/expect_assertion.h"
 #include "support/screen_harness.h"
+#include "fezel_screen.h"
 
 namespace {
 
-std::string sample_file(const std::string& name) {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/FEZEL/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class TitleMenuTest : public ScreenTest {
+class TitleMenuTest : public FezelScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    for (const char* name : {"FEZEL.FGI", "FEZEL.FGF", "SPELDISK.FGF", "FEZEL.MAP"}) {
-      const std::string bytes = sample_file(name);
-      ASSERT_FALSE(bytes.empty()) << name;
-      platform_.drives().write(std::string("C/") + name, bytes);
-    }
-    scr().set_resourcefilepath("fezel.fgi");
-    scr().set_defaultfont("fezel.fgf");
-    play_again = 1;
-    players_choice = 0;
+    FezelScreenTest::SetUp();
     unsetenv(START_LEVEL_VARIABLE);
   }
   void TearDown() override {
     unsetenv(START_LEVEL_VARIABLE);
     gamelib_returnprog = {};
-    ScreenTest::TearDown();
+    FezelScreenTest::TearDown();
   }
 
   // The title, then turns until the menu has acted on its first start and
