@@ -147,16 +147,20 @@ void CMouseSprite::follow(const int16_t point[2]) {
   sprite.set_pos(at.row, at.column);
 }
 
+// While the sprite holds the mouse, hands it back to the cursor.
+void CMouseSprite::show_cursor(CScr* scr) {
+  if (m_cursormode != 0) return;
+  CMouse::set_sprite_pointer(false);
+  scr->show_mouse();
+  m_cursormode = 1;
+}
+
 // The cursor comes back where the mouse is and may go anywhere; the sprite
 // stays where it is.
 void CMouseSprite::let_go() {
   CScr* scr = screen();
   if (!scr) return;
-  if (m_cursormode == 0) {
-    CMouse::set_sprite_pointer(false);
-    scr->show_mouse();
-    m_cursormode = 1;
-  }
+  show_cursor(scr);
   set_hidecursor(1);
   if (CMouse* m = mouse()) m->limit_to_screen();
 }
@@ -164,11 +168,7 @@ void CMouseSprite::let_go() {
 void CMouseSprite::take_back() {
   CScr* scr = screen();
   if (!scr) return;
-  if (m_cursormode == 0) {
-    CMouse::set_sprite_pointer(false);
-    scr->show_mouse();
-    m_cursormode = 1;
-  }
+  show_cursor(scr);
   set_hidecursor(0);
   scr->hide_mouse();
   centre_in_mouse_area();

@@ -46,6 +46,7 @@ class CMouseSprite : public CGameObj {
   void give_back(const int16_t point[2]);
   void take(const int16_t point[2]);
   void follow(const int16_t point[2]);
+  void show_cursor(CScr* scr);
   void let_go();
   void take_back();
   void release_pointer();
