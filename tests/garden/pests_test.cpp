@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -142,20 +143,27 @@ TEST_F(PestTest, TheGardenersToolsReachThePestsInTheirRectangles) {
   }
 }
 
+// Runs the playfield tick by tick and checks a piece's phase after each
+// count of ticks (counted from now).
+struct PhaseStep {
+  int tick;
+  int16_t phase;
+};
+template <typename Ticks, typename Phase>
+void expect_phases(Ticks ticks, std::initializer_list<PhaseStep> steps, Phase phase) {
+  int done = 0;
+  for (const PhaseStep& s : steps) {
+    ticks(s.tick - done);
+    done = s.tick;
+    EXPECT_EQ(phase(), s.phase) << "after " << s.tick << " ticks";
+  }
+}
+
 // ---- The mole
 
 TEST_F(MoleTest, RisesAPhaseEvery76TicksThenChangesAtRandomAtFullHeight) {
   CMole* mole = add<CMole>(10, 20, CMole::DEPTH, CMole::WIDTH);
-  struct Step {
-    int tick;
-    int16_t phase;
-  };
-  int done = 0;
-  for (const Step& s : {Step{75, 0}, Step{76, 1}, Step{151, 1}, Step{152, 2}, Step{228, 3}, Step{303, 3}}) {
-    ticks(s.tick - done);
-    done = s.tick;
-    EXPECT_EQ(mole->m_molephase, s.phase) << "after " << s.tick << " ticks";
-  }
+  expect_phases([&](int n) { ticks(n); }, {{75, 0}, {76, 1}, {151, 1}, {152, 2}, {228, 3}, {303, 3}}, [&] { return mole->m_molephase; });
   ticks(1);
   EXPECT_EQ(mole->m_molephase, 4);
   EXPECT_TRUE(mole->get_animating()) << "two pictures at phase 4";
@@ -251,16 +259,7 @@ TEST_F(MoleTest, PointsCountOnlyInPlayAndBonus) {
 
 TEST_F(MushroomTest, GrowsEvery11TicksAndWaitsGrown) {
   CMushroom* mushroom = add<CMushroom>(20, 40, CMushroom::DEPTH, CMushroom::WIDTH);
-  struct Step {
-    int tick;
-    int16_t phase;
-  };
-  int done = 0;
-  for (const Step& s : {Step{10, 0}, Step{11, 1}, Step{21, 1}, Step{22, 2}, Step{500, 2}}) {
-    ticks(s.tick - done);
-    done = s.tick;
-    EXPECT_EQ(mushroom->m_mushphase, s.phase) << "after " << s.tick << " ticks";
-  }
+  expect_phases([&](int n) { ticks(n); }, {{10, 0}, {11, 1}, {21, 1}, {22, 2}, {500, 2}}, [&] { return mushroom->m_mushphase; });
   EXPECT_TRUE(mushroom->get_prop1());
 }
 
@@ -409,16 +408,7 @@ TEST_F(MushroomTest, AFallingMushroomThrowsTheGardenerBesideIt) {
 
 TEST_F(WeedTest, GrowsEvery11TicksToFullSize) {
   CWeed* weed = add<CWeed>(30, 60, CWeed::DEPTH, CWeed::WIDTH);
-  struct Step {
-    int tick;
-    int16_t phase;
-  };
-  int done = 0;
-  for (const Step& s : {Step{10, 0}, Step{11, 1}, Step{22, 2}, Step{43, 3}, Step{44, 4}, Step{55, 5}, Step{400, 5}}) {
-    ticks(s.tick - done);
-    done = s.tick;
-    EXPECT_EQ(weed->m_weedphase, s.phase) << "after " << s.tick << " ticks";
-  }
+  expect_phases([&](int n) { ticks(n); }, {{10, 0}, {11, 1}, {22, 2}, {43, 3}, {44, 4}, {55, 5}, {400, 5}}, [&] { return weed->m_weedphase; });
 }
 
 TEST_F(WeedTest, ACutWeedWithersATickAPictureAndGoes) {
