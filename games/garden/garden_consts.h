@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "foundation/keyboard.h"
+
 enum : int16_t {
   PHASE_INTRO = 0,
   PHASE_PLAYING = 1,
@@ -24,9 +26,9 @@ enum : uint8_t {
 };
 
 // The key the game sends the gardener to make him cheer.
-constexpr int16_t KEY_CHEER = -32;
+constexpr int16_t KEY_CHEER = KEY_ALT_D;
 // The go-on key of the "Verder" button.
-constexpr int16_t KEY_GOON = 32;
+constexpr int16_t KEY_GOON = KEY_SPACE;
 
 // The clock interval of a level before its record is taken.
 constexpr int16_t DEFAULT_LEVEL_SPEED = 30;

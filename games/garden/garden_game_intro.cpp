@@ -28,9 +28,6 @@ struct INTROSTEP {
   int16_t a, b, c;
 };
 
-constexpr int16_t KEY_LEFT = -75, KEY_RIGHT = -77, KEY_DOWN = -80, KEY_INS = -82;
-constexpr int16_t KEY_SPACE = 32, KEY_ENTER = 13;
-
 constexpr INTROSTEP mole_script[] = {
     {100, INTRO_GARDENER, 22, 50, 0},
     {125, INTRO_PEST, 24, 20, PEST_MOLE},

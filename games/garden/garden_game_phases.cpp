@@ -63,7 +63,7 @@ void CGardenGame::show_goon_button() {
 
 void CGardenGame::show_play_buttons() {
   set_button_text(m_scr, "Einde", "Einde");
-  set_button_key(m_scr, "Einde", -65);
+  set_button_key(m_scr, "Einde", KEY_F7);
   set_button_image(m_scr, "Einde", "einde.lci");
   send_message(MSG_SHOW, 0, 0, "Einde", 0);
   for (const char* name : bar_buttons) send_message(MSG_SHOW, 0, 0, name, 0);

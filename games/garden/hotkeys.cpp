@@ -7,15 +7,15 @@ namespace {
 
 HotKey hotkey_by_code(int16_t key) {
   switch (key) {
-    case -45: return HOTKEY_QUIT_NOW;
-    case -62: return HOTKEY_PLAYERS;
-    case -60: case -24: case 'O': case 'o': return HOTKEY_RESTART;
-    case -66: return HOTKEY_GIVE_UP;
+    case KEY_ALT_X: return HOTKEY_QUIT_NOW;
+    case KEY_F4: return HOTKEY_PLAYERS;
+    case KEY_F2: case KEY_ALT_O: case 'O': case 'o': return HOTKEY_RESTART;
+    case KEY_F8: return HOTKEY_GIVE_UP;
     case 'P': case 'p': return HOTKEY_PAUSE;
     case 'V': case 'v': return HOTKEY_GO_ON;
-    case -61: return HOTKEY_PAUSE_TOGGLE;
-    case 27: case -65: case 'E': case 'e': return HOTKEY_QUIT;
-    case -31: case 'S': case 's': return HOTKEY_SWITCH_PLAYERS;
+    case KEY_F3: return HOTKEY_PAUSE_TOGGLE;
+    case KEY_ESC: case KEY_F7: case 'E': case 'e': return HOTKEY_QUIT;
+    case KEY_ALT_S: case 'S': case 's': return HOTKEY_SWITCH_PLAYERS;
     default: return HOTKEY_NONE;
   }
 }
@@ -41,7 +41,7 @@ HotKey hotkey_for(int16_t key, keydown_fn keydown) {
   return key == 0 ? hotkey_by_table(keydown) : hotkey_by_code(key);
 }
 
-bool hotkey_is_goon_code(int16_t key) { return key == 'v' || key == 27 || key == 32 || key == 'V'; }
+bool hotkey_is_goon_code(int16_t key) { return key == 'v' || key == KEY_ESC || key == KEY_SPACE || key == 'V'; }
 
 bool goon_input(int16_t type, int16_t key, uint8_t buttons, keydown_fn keydown, uint8_t* joyarmed) {
   if (type == MSG_KEY) {

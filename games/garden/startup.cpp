@@ -87,9 +87,9 @@ void set_default_colours() {
 
 void add_button_bar(CScr* scr, const CArea& lower) {
   const int16_t origin[2] = {lower.top, lower.left};
-  scr->add_button_at(origin, 0, 0, "Einde", -65, "einde.lci", true);
-  scr->add_button_at(origin, 1, 0, "Opnieuw", -60, "opnieuw.lci", true);
-  scr->add_button_at(origin, 0, 1, "Pauze", -61, "pauze.lci", true);
+  scr->add_button_at(origin, 0, 0, "Einde", KEY_F7, "einde.lci", true);
+  scr->add_button_at(origin, 1, 0, "Opnieuw", KEY_F2, "opnieuw.lci", true);
+  scr->add_button_at(origin, 0, 1, "Pauze", KEY_F3, "pauze.lci", true);
   static const char* const texts[] = {"Speler", "Spelers", nullptr};
   static const char* const pictures[] = {"1.LCI", "2.LCI", nullptr};
   static const char* const arrows[4] = {"BUTUU.LCI", "BUTUD.LCI", "BUTDU.LCI", "BUTDD.LCI"};
@@ -97,7 +97,7 @@ void add_button_bar(CScr* scr, const CArea& lower) {
       scr->add_togglebutton_at(origin, 1, 1, &players_choice, PLAYERS_TOGGLE, texts, pictures, arrows, FONT, false);
   if (!toggle) return;
   toggle->hide();
-  toggle->m_command = -62;
+  toggle->m_command = KEY_F4;
 }
 
 void add_title_menu(CScr* scr, const CArea& main_area) {

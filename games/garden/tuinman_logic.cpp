@@ -1,6 +1,7 @@
 #include "tuinman_logic.h"
 
 #include "foundation/keyboard.h"
+#include "garden_consts.h"
 #include "screen/cmessage.h"
 
 namespace {
@@ -28,14 +29,14 @@ void decode_held(keydown_fn keydown, TUINMANINPUT* in) {
 
 void decode_bios(int16_t key, TUINMANINPUT* in) {
   switch (key) {
-    case -75: in->colstep = -1; break;
-    case -72: in->rowstep = -1; break;
-    case -77: in->colstep = 1; break;
-    case -80: in->rowstep = 1; break;
-    case 32: in->colstep = -1; in->tool = true; break;
-    case 13: in->colstep = 1; in->tool = true; break;
-    case -82: in->rowstep = 1; in->tool = true; break;
-    case -32: in->cheer = true; break;
+    case KEY_LEFT: in->colstep = -1; break;
+    case KEY_UP: in->rowstep = -1; break;
+    case KEY_RIGHT: in->colstep = 1; break;
+    case KEY_DOWN: in->rowstep = 1; break;
+    case KEY_SPACE: in->colstep = -1; in->tool = true; break;
+    case KEY_ENTER: in->colstep = 1; in->tool = true; break;
+    case KEY_INS: in->rowstep = 1; in->tool = true; break;
+    case KEY_CHEER: in->cheer = true; break;
     default: break;
   }
 }
@@ -46,14 +47,14 @@ void tuinman_joystick_direction(int16_t key, int16_t* colstep, int16_t* rowstep)
   *colstep = 0;
   *rowstep = 0;
   switch (key) {
-    case -71: *rowstep = -1; *colstep = -1; break;
-    case -72: *rowstep = -1; break;
-    case -73: *rowstep = -1; *colstep = 1; break;
-    case -75: *colstep = -1; break;
-    case -77: *colstep = 1; break;
-    case -79: *rowstep = 1; *colstep = -1; break;
-    case -80: *rowstep = 1; break;
-    case -81: *rowstep = 1; *colstep = 1; break;
+    case KEY_HOME: *rowstep = -1; *colstep = -1; break;
+    case KEY_UP: *rowstep = -1; break;
+    case KEY_PGUP: *rowstep = -1; *colstep = 1; break;
+    case KEY_LEFT: *colstep = -1; break;
+    case KEY_RIGHT: *colstep = 1; break;
+    case KEY_END: *rowstep = 1; *colstep = -1; break;
+    case KEY_DOWN: *rowstep = 1; break;
+    case KEY_PGDN: *rowstep = 1; *colstep = 1; break;
     default: break;
   }
 }

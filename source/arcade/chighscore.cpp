@@ -171,7 +171,7 @@ int16_t CHighScore::handle_message(CMessage* msg) {
 }
 
 bool CHighScore::is_close_key(int16_t key) const {
-  if (key == KEY_ESCAPE || key == ' ') return true;
+  if (key == KEY_ESC || key == KEY_SPACE) return true;
   if (m_buttonname.is_blank()) return false;
   const CButton* button = m_scr->find_button(m_buttonname.text, 0);
   return button && button->m_command == key;

@@ -28,8 +28,22 @@ enum : int16_t {
   SCAN_CENTER = SCAN_MIDDLE, SCAN_DOWN = SCAN_DN,
 };
 
-// Key values of a few keys the libraries test.
-enum : int16_t { KEY_ALT_I = -23, KEY_ALT_X = -45, KEY_F1 = -59, KEY_F10 = -68 };
+// Key values as kbd_getkey() and the screen's key messages give them.
+enum : int16_t {
+  KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_SPACE = 32, KEY_SHIFTTAB = -15,
+  KEY_F1 = -59, KEY_F2 = -60, KEY_F3 = -61, KEY_F4 = -62, KEY_F5 = -63,
+  KEY_F6 = -64, KEY_F7 = -65, KEY_F8 = -66, KEY_F9 = -67, KEY_F10 = -68,
+  KEY_HOME = -71, KEY_UP = -72, KEY_PGUP = -73, KEY_LEFT = -75, KEY_RIGHT = -77,
+  KEY_END = -79, KEY_DOWN = -80, KEY_PGDN = -81, KEY_INS = -82, KEY_DEL = -83,
+  // Alt-letters: minus the letter's scan code.
+  KEY_ALT_A = -30, KEY_ALT_B = -48, KEY_ALT_C = -46, KEY_ALT_D = -32, KEY_ALT_E = -18, KEY_ALT_F = -33, KEY_ALT_G = -34,
+  KEY_ALT_H = -35, KEY_ALT_I = -23, KEY_ALT_J = -36, KEY_ALT_K = -37, KEY_ALT_L = -38, KEY_ALT_M = -50, KEY_ALT_N = -49,
+  KEY_ALT_O = -24, KEY_ALT_P = -25, KEY_ALT_Q = -16, KEY_ALT_R = -19, KEY_ALT_S = -31, KEY_ALT_T = -20, KEY_ALT_U = -22,
+  KEY_ALT_V = -47, KEY_ALT_W = -17, KEY_ALT_X = -45, KEY_ALT_Y = -21, KEY_ALT_Z = -44,
+  // Alt-digits: Alt-1..Alt-9 are -120..-128, Alt-0 is -129.
+  KEY_ALT_1 = -120, KEY_ALT_2 = -121, KEY_ALT_3 = -122, KEY_ALT_4 = -123, KEY_ALT_5 = -124,
+  KEY_ALT_6 = -125, KEY_ALT_7 = -126, KEY_ALT_8 = -127, KEY_ALT_9 = -128, KEY_ALT_0 = -129,
+};
 
 // Console and BIOS keyboard.
 bool kbd_hit();

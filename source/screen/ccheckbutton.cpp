@@ -14,7 +14,6 @@ const char* checkbutton_picnames[4] = {"unchkup.pcc", "unchkdn.pcc", "checkup.pc
 
 namespace {
 constexpr int16_t kCentredVertically = 2;
-constexpr int16_t KEY_SPACE = 32;
 }  // namespace
 
 CCheckButton::CCheckButton(const CArea* area, const char* caption, const char* name, int32_t id, bool layout)

@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int16_t kCentred = 3;
-constexpr int16_t KEY_BACKSPACE = 8;
-constexpr int16_t KEY_LEFT = -75;
-constexpr int16_t KEY_RIGHT = -77;
 // Printable characters; 127 would start a colour escape in the text.
 constexpr int16_t kFirstPrintable = 32;
 constexpr int16_t kLastPrintable = 126;
@@ -65,7 +62,7 @@ void CEditButton::edit_key(CMessage* message) {
     if (length > 0) set_text(std::string(text(), length - 1).c_str());
   } else if (key == KEY_ENTER) {
     accept();
-  } else if (key == KEY_ESCAPE) {
+  } else if (key == KEY_ESC) {
     restore();
   } else if (key >= kFirstPrintable && key <= kLastPrintable) {
     append_char(static_cast<char>(key));

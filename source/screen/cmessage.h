@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/base.h"
+#include "foundation/keyboard.h"
 
 enum : int16_t {
   MSG_KEY = 1,
@@ -28,9 +29,6 @@ enum : int16_t {
   MSG_RELEASED = 19,
 };
 
-// Key codes the screen itself reacts to.
-enum : int16_t { KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SHIFTTAB = -15 };
-
 // A position is two 16-bit values, row first, then column. The key is taken
 // as an int so that a literal 0 picks the key form.
 class CMessage : public CAny {
@@ -50,7 +48,7 @@ class CMessage : public CAny {
 
   bool is_paint() const { return m_type == MSG_PAINT || m_type == MSG_REDRAW; }
   bool is_focusmove() const;
-  bool is_escape() const { return m_type == MSG_KEY && m_key == KEY_ESCAPE; }
+  bool is_escape() const { return m_type == MSG_KEY && m_key == KEY_ESC; }
   bool is_altx() const;
   bool is_userinput() const;
 

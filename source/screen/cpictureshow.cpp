@@ -65,7 +65,7 @@ int16_t CPictureShow::handle_message(CMessage* message) {
         set_due();
         break;
       case MSG_KEY:
-        if (message->m_key == KEY_ESCAPE || message->m_key == KEY_ALT_X) quit();
+        if (message->m_key == KEY_ESC || message->m_key == KEY_ALT_X) quit();
         else set_due();
         break;
       case MSG_LBUTTONDOWN:

@@ -98,7 +98,7 @@ void CQuery::handle_key(CMessage* message) {
   if (key == 0) {
     m_keys.update();
     answer = answer_by_held_key();
-  } else if (key == KEY_ESCAPE || key == KEY_ALT_X) {
+  } else if (key == KEY_ESC || key == KEY_ALT_X) {
     if (!(m_options & QUERY_CANCELABLE)) return;
     *m_result = QUERY_CANCELLED;
     message->m_handled = 1;

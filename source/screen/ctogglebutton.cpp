@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int16_t KEY_UP = -72;
-constexpr int16_t KEY_DOWN = -80;
 constexpr int16_t kCentred = 3;
 
 STRLIST* list_of(const char* const* texts) {
@@ -168,7 +166,7 @@ void CScrToggleButton::track_arrow(const CMessage* message, uint8_t* pressed, co
   }
 }
 
-// Up (-72) or Down (-80) for a key notice of the keyboard interrupt, from
+// KEY_UP or KEY_DOWN for a key notice of the keyboard interrupt, from
 // the keys that went down since the previous notice; 0 for neither.
 int16_t CScrToggleButton::key_notice_direction() const {
   if (m_keys.pressed_key(KEY_UP) || m_keys.pressed_key('+') || m_keys.pressed_key(KEY_ENTER) ||

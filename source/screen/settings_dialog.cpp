@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int16_t kEsc = 27;
-constexpr int16_t kAltP = -25;
 constexpr int kMaxWrongKeys = 3;   // the next wrong key ends the dialog
 
 char s_blank[1] = "";
@@ -44,7 +42,7 @@ int16_t read_key() {
   return kbd_getkey();
 }
 
-bool is_abort_key(int16_t key) { return key == kEsc || key == KEY_ALT_X; }
+bool is_abort_key(int16_t key) { return key == KEY_ESC || key == KEY_ALT_X; }
 
 int16_t upper_key(int16_t key) { return key >= 'a' && key <= 'z' ? int16_t(key - 'a' + 'A') : key; }
 
@@ -71,7 +69,7 @@ bool ask(const Choice* choices, const char* reminder, const char* path, int16_t&
       value = choice->value;
       return true;
     }
-    if (path && key == kAltP) {
+    if (path && key == KEY_ALT_P) {
       con_printf("\nFilename: %s\n\n", path);
       ++wrong;
     } else if (!wrong_key(wrong, reminder)) {

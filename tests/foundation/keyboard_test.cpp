@@ -55,6 +55,26 @@ TEST(AltTableTest, LettersAndDigits) {
   EXPECT_EQ(keyinfo_alt_to_char(97), 0);
 }
 
+// The key names agree with the scan table and the Alt table.
+TEST(KeyNamesTest, MatchTheTables) {
+  const struct {
+    int16_t scan, key;
+  } keys[] = {{SCAN_UP, KEY_UP},     {SCAN_DOWN, KEY_DOWN}, {SCAN_LEFT, KEY_LEFT}, {SCAN_RIGHT, KEY_RIGHT},
+              {SCAN_HOME, KEY_HOME}, {SCAN_END, KEY_END},   {SCAN_PGUP, KEY_PGUP}, {SCAN_PGDN, KEY_PGDN},
+              {SCAN_INS, KEY_INS},   {SCAN_DEL, KEY_DEL},   {SCAN_F1, KEY_F1},     {SCAN_F5, KEY_F5},
+              {SCAN_F10, KEY_F10},   {SCAN_ENTER, KEY_ENTER}, {SCAN_ESC, KEY_ESC}, {SCAN_SPACE, KEY_SPACE},
+              {SCAN_BACK, KEY_BACKSPACE}, {SCAN_TAB, KEY_TAB}};
+  for (const auto& k : keys) EXPECT_EQ(int9_scan_to_key(k.scan), k.key) << int9_scan_name(k.scan);
+  const int16_t letters[] = {KEY_ALT_A, KEY_ALT_B, KEY_ALT_C, KEY_ALT_D, KEY_ALT_E, KEY_ALT_F, KEY_ALT_G,
+                             KEY_ALT_H, KEY_ALT_I, KEY_ALT_J, KEY_ALT_K, KEY_ALT_L, KEY_ALT_M, KEY_ALT_N,
+                             KEY_ALT_O, KEY_ALT_P, KEY_ALT_Q, KEY_ALT_R, KEY_ALT_S, KEY_ALT_T, KEY_ALT_U,
+                             KEY_ALT_V, KEY_ALT_W, KEY_ALT_X, KEY_ALT_Y, KEY_ALT_Z};
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(keyinfo_alt_to_char(letters[i]), 'A' + i);
+  const int16_t digits[] = {KEY_ALT_0, KEY_ALT_1, KEY_ALT_2, KEY_ALT_3, KEY_ALT_4,
+                            KEY_ALT_5, KEY_ALT_6, KEY_ALT_7, KEY_ALT_8, KEY_ALT_9};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(keyinfo_alt_to_char(digits[i]), '0' + i);
+}
+
 TEST(AltTableTest, SameKey) {
   const struct {
     int16_t a, b;

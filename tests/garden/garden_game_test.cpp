@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int16_t KEY_F8 = -66;
-constexpr int16_t KEY_SPACE = 32;
 // Level 1 has 150 time units, one every fifth play tick from the first.
 constexpr int32_t LEVEL1_COMITE_TICK = 5 * (150 - 1) + 1;
 

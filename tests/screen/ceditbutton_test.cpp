@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int16_t KEY_BACKSPACE = 8, KEY_LEFT = -75, KEY_RIGHT = -77;
 
 class EditButtonTest : public ScreenTest {
  protected:
@@ -64,7 +63,7 @@ TEST_F(EditButtonTest, RightTakesOverTheOldTextAndEscBringsItBack) {
   key(KEY_RIGHT);
   key(KEY_RIGHT);
   EXPECT_EQ(text(), "ab");
-  key(KEY_ESCAPE);
+  key(KEY_ESC);
   EXPECT_EQ(text(), "abc");
   EXPECT_FALSE(edit_->is_editing());
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int16_t KEY_UP = -72, KEY_DOWN = -80;
 const char* const kArrows[4] = {"C:\\UP.PCC", "C:\\UPDN.PCC", "C:\\DOWN.PCC", "C:\\DOWNDN.PCC"};
 const char* const kThree[] = {"een", "twee", "drie", nullptr};
 
