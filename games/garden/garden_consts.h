@@ -30,6 +30,11 @@ constexpr int16_t KEY_CHEER = KEY_ALT_D;
 // The go-on key of the "Verder" button.
 constexpr int16_t KEY_GOON = KEY_SPACE;
 
+// The garden's frame-time floor: its setting and its default, 25 frames a
+// second, about the drawing speed of the machines the game was made for.
+constexpr const char* GARDEN_PACE_VARIABLE = "FEZEL_FRAME_MS";
+constexpr uint32_t GARDEN_PACE_MS = 40;
+
 // The clock interval of a level before its record is taken.
 constexpr int16_t DEFAULT_LEVEL_SPEED = 30;
 constexpr int32_t DEFAULT_TIME_QUOTA = 100;

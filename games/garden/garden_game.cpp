@@ -11,7 +11,6 @@
 #include "foundation/memory.h"
 #include "garden_globals.h"
 #include "garden_grid.h"
-#include "garden_pace.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"
@@ -51,7 +50,7 @@ int16_t CGardenGame::handle_message(CMessage* msg) {
       if (!m_paused) object_send(m_mousehandle, msg);
       return 0;
     case MSG_PAINT:
-      paint_paced(msg);
+      default_message(msg);
       play_queued();
       if (paint_enabled() && m_palettepending) {
         m_scr->pop_palette(0, true);
@@ -67,7 +66,7 @@ int16_t CGardenGame::handle_message(CMessage* msg) {
     case MSG_TICK:
       clock_tick();
       enable_paint();
-      if (m_paused) return 0;
+      if (m_paused) return default_message(msg);   // frozen: the pass only keeps the pace
       return phase_message(msg);
     default:
       return default_message(msg);
@@ -108,12 +107,6 @@ void CGardenGame::resume() {
     object_send(m_mousehandle, &start);
   }
   if (!play_again) pop_level();
-}
-
-// A frame takes at least the garden's pace; the tick counts stay as they are.
-void CGardenGame::paint_paced(CMessage* msg) {
-  if (paint_enabled()) pace_wait_frame();
-  default_message(msg);
 }
 
 void CGardenGame::clock_tick() {
@@ -193,7 +186,6 @@ void CGardenGame::toggle_pause() {
       nq_freeptr(m_pausedmusic);
     }
     m_paused = 0;
-    pace_restart();
     unfreeze_all();
     set_button_text(m_scr, "Pauze", "Pauze");
     set_button_image(m_scr, "Pauze", "pauze.lci");

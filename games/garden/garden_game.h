@@ -157,7 +157,4 @@ class CGardenGame : public CGame {
   void restore_toggle();
   bool ask(const char* text);
 
-  // The playfield's paint pass, a frame taking at least the garden's pace
-  // (garden_pace.h); the clock interval and the tick counts stay as they are.
-  void paint_paced(CMessage* msg);
 };

@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "arcade/frame_pace.h"
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/strings.h"
+#include "garden_consts.h"
 #include "garden_globals.h"
-#include "garden_pace.h"
 #include "platform/pc.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cpalette.h"
@@ -166,7 +167,7 @@ void startup(int argc, char** argv) {
   int16_t sample_device = 2, music_device = 2;
   read_sound_settings(argc, argv, &sample_device, &music_device);
   set_up_devices(scr, sample_device, music_device);
-  pace_configure();
+  pace_configure(GARDEN_PACE_VARIABLE, GARDEN_PACE_MS);
   build_screen(scr);
   scr->run();
   delete scr;

@@ -8,7 +8,6 @@
 #include "foundation/memory.h"
 #include "garden_game.h"
 #include "garden_globals.h"
-#include "garden_pace.h"
 #include "levels.h"
 #include "screen/ckeyinput.h"
 #include "screen/cpictureshow.h"
@@ -65,7 +64,6 @@ void CTitleMenu::start_game() {
     delete game;
     return;
   }
-  add_pacer();
   int16_t level = 0;
   if (start_level_from_environment(&level)) game->m_level = level;
 }
@@ -87,12 +85,6 @@ bool CTitleMenu::start_closing_show() {
     if (scr->add_object(keys) != UL_OKAY) delete keys;
   }
   return true;
-}
-
-// After the game, so that it ends each frame after the game's tick.
-void CTitleMenu::add_pacer() {
-  CTickPacer* pacer = new (std::nothrow) CTickPacer();
-  if (pacer && add_object(pacer) != UL_OKAY) delete pacer;
 }
 
 void CTitleMenu::hide_bar() {

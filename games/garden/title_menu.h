@@ -23,7 +23,6 @@ class CTitleMenu : public CPanel {
 
  private:
   void start_game();
-  void add_pacer();
   // False when no show could be made (or a return program is named).
   bool start_closing_show();
   void hide_bar();

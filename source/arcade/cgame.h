@@ -80,7 +80,8 @@ class CGame : public CPanel {
   bool object_valid(OBJHANDLE h) const { return m_objects.object_valid(h); }
   const CObjTable& objects() const { return m_objects; }
 
-  // Whole-playfield operations; 0.
+  // Whole-playfield operations; 0. The paint and tick passes keep to the
+  // frame-time floor (arcade/frame_pace.h).
   int16_t send_all(CMessage* msg);
   // New objects are initialised first, so they freeze as well.
   int16_t freeze_all();

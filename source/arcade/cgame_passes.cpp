@@ -2,6 +2,7 @@
 // objects. Every list walk re-reads the list's count, so indices appended
 // during a walk are handled in the same walk.
 #include "arcade/cgame.h"
+#include "arcade/frame_pace.h"
 #include "foundation/errors.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
@@ -24,9 +25,11 @@ void CGame::mark_sprites(const CGameObj& object) {
   m_dirtygrid->mark_area(object.m_sprites.m_current.m_rect);
 }
 
-// The wait for the system clock sets the frame rate.
+// The wait for the system clock sets the frame rate; the frame-time floor
+// keeps a frame from being shorter than the program's pace.
 void CGame::paint_pass() {
   if (!m_paintenabled) return;
+  pace_wait_frame();
   Pass pass(*this);
   if (m_scr && m_scr->has_clock()) {
     CTimer* clock = m_scr->get_clock();
@@ -89,6 +92,7 @@ void CGame::tick_pass() {
   tick_active();
   animate();
   if (m_mustpaint.count() > 0) set_dirty(true);
+  pace_end_tick();
 }
 
 void CGame::remove_deleted() {
@@ -152,7 +156,9 @@ int16_t CGame::freeze_all() {
   return UL_OKAY;
 }
 
+// The frame after a pause need not wait.
 int16_t CGame::unfreeze_all() {
+  pace_restart();
   Pass pass(*this);
   for (int16_t index = 0; index < m_objects.used(); ++index) {
     if (CGameObj* obj = m_objects.object_at(index)) obj->unfreeze();

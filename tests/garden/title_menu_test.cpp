@@ -126,7 +126,6 @@ TEST_F(TitleMenuTest, EachStartWithPlayAgainSetMakesANewGame) {
   EXPECT_EQ(scr().get_newlevel(), 2);   // the game on a level of its own
   EXPECT_EQ(game()->m_twoplayers, 1);
   EXPECT_EQ(game()->m_level, 0);
-  EXPECT_NE(scr().find_object(CLASS_SCROBJ, "pace", 0), nullptr);   // the game's pace, after it
   EXPECT_FALSE(menu()->closing());
 }
 

@@ -1,4 +1,4 @@
-#include "garden_pace.h"
+#include "arcade/frame_pace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,17 +32,15 @@ bool parse_ms(const char* text, uint32_t* ms) {
   return true;
 }
 
-const CArea NO_AREA(0, 0, 0, 0);
-
 }  // namespace
 
-void pace_configure() {
-  uint32_t ms = PACE_DEFAULT_MS;
-  const char* text = std::getenv(PACE_VARIABLE);
+void pace_configure(const char* variable, uint32_t default_ms) {
+  uint32_t ms = default_ms;
+  const char* text = variable ? std::getenv(variable) : nullptr;
   if (text && *text && !parse_ms(text, &ms)) {
-    std::fprintf(stderr, "%s moet een getal van 0 tot %u zijn, niet \"%s\"; %u wordt gebruikt\n", PACE_VARIABLE,
-                 unsigned{PACE_MAX_MS}, text, unsigned{PACE_DEFAULT_MS});
-    ms = PACE_DEFAULT_MS;
+    std::fprintf(stderr, "%s moet een getal van 0 tot %u zijn, niet \"%s\"; %u wordt gebruikt\n", variable,
+                 unsigned{PACE_MAX_MS}, text, unsigned{default_ms});
+    ms = default_ms;
   }
   pace_set_frame_ms(ms);
 }
@@ -74,15 +72,4 @@ void pace_end_tick() {
 void pace_restart() {
   pace().started = false;
   pace().waited = false;
-}
-
-CTickPacer::CTickPacer() : CScrObj(&NO_AREA, "pace", 0) {
-  m_hidden = 1;
-  m_focusable = 0;
-  m_dirty = 0;
-}
-
-int16_t CTickPacer::handle_message(CMessage* message) {
-  if (message->m_type == MSG_TICK) pace_end_tick();
-  return default_message(message);
 }
