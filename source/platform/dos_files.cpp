@@ -75,16 +75,19 @@ bool parse_mode(const char* mode, int& flags, bool& text, std::string& plain) {
   return true;
 }
 
-// A DOS text stream. Its positions count characters as the program sees
-// them (CR LF as one), so positions from ftell seek back to the same place.
+// A DOS text stream. Reading drops a CR before LF and stops at Ctrl-Z, but
+// positions are byte offsets in the file, as a DOS run time reports and
+// seeks them. The stream is unbuffered above this cookie, so the position
+// the cookie reports is the program's.
 struct TextFile {
   int fd = -1;
   FILE* stream = nullptr;
   unsigned char raw[4096];
   size_t raw_pos = 0, raw_len = 0;
-  int64_t logical = 0;
-  bool failed = false;   // the last host read failed
+  int64_t raw_start = 0;  // the file offset of raw[0]
+  bool failed = false;    // the last host read failed
 
+  int64_t position() const { return raw_start + static_cast<int64_t>(raw_pos); }
   int next() {
     if (raw_pos == raw_len && !refill()) return -1;
     return raw[raw_pos++];
@@ -94,6 +97,7 @@ struct TextFile {
     return raw[raw_pos];
   }
   bool refill() {
+    raw_start += static_cast<int64_t>(raw_len);
     ssize_t n = ::read(fd, raw, sizeof raw);
     failed = n < 0;
     raw_pos = 0;
@@ -103,6 +107,7 @@ struct TextFile {
   // Puts the host file position where the program is and empties the buffer.
   void sync() {
     if (raw_pos < raw_len) lseek(fd, -static_cast<off_t>(raw_len - raw_pos), SEEK_CUR);
+    raw_start = position();
     raw_pos = raw_len = 0;
   }
   ssize_t read(char* out, size_t size) {
@@ -118,7 +123,6 @@ struct TextFile {
       out[produced++] = static_cast<char>(c);
     }
     if (produced == 0 && failed) return -1;
-    logical += static_cast<int64_t>(produced);
     return static_cast<ssize_t>(produced);
   }
   ssize_t write(const char* data, size_t size) {
@@ -134,52 +138,48 @@ struct TextFile {
       if (n <= 0) return -1;
       done += static_cast<size_t>(n);
     }
-    logical += static_cast<int64_t>(size);
+    off_t at = lseek(fd, 0, SEEK_CUR);  // the end, when appending
+    if (at >= 0) raw_start = at;
     return static_cast<ssize_t>(size);
   }
-  // Reads from the start of the file up to a character position or the end.
-  void skip_from_start(int64_t target) {
-    lseek(fd, 0, SEEK_SET);
-    raw_pos = raw_len = 0;
-    logical = 0;
-    char scratch[512];
-    while (logical < target) {
-      size_t want = static_cast<size_t>(std::min<int64_t>(target - logical, sizeof scratch));
-      if (read(scratch, want) <= 0) break;
-    }
-    sync();
-  }
-  // Moves to a character position; past the end of the text the host
-  // position moves on byte for byte.
   int seek(int64_t target) {
-    if (target == logical) return 0;
-    skip_from_start(target);
-    if (logical < target && lseek(fd, target - logical, SEEK_CUR) < 0) return -1;
-    logical = target;
+    if (target == position()) return 0;
+    off_t at = lseek(fd, static_cast<off_t>(target), SEEK_SET);
+    if (at < 0) return -1;
+    raw_pos = raw_len = 0;
+    raw_start = at;
     return 0;
   }
-  int64_t length() {
-    int64_t keep = logical;
-    skip_from_start(INT64_MAX);
-    int64_t end = logical;
-    seek(keep);
-    return end;
+  int64_t length() const {
+    struct stat st {};
+    return fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
   }
 };
 
+// The C library keeps a stream's position and moves it on by the characters
+// it hands over; a text stream hands over fewer characters than it reads
+// bytes, so that copy is dropped and ftell and fseek ask the cookie.
+void forget_cached_position(FILE* stream) {
+  if (stream) stream->_offset = -1;
+}
+
 ssize_t text_read(void* cookie, char* buffer, size_t size) {
-  return static_cast<TextFile*>(cookie)->read(buffer, size);
+  TextFile* t = static_cast<TextFile*>(cookie);
+  forget_cached_position(t->stream);
+  return t->read(buffer, size);
 }
 
 ssize_t text_write(void* cookie, const char* buffer, size_t size) {
-  return static_cast<TextFile*>(cookie)->write(buffer, size);
+  TextFile* t = static_cast<TextFile*>(cookie);
+  forget_cached_position(t->stream);
+  return t->write(buffer, size);
 }
 
 int text_seek(void* cookie, off64_t* position, int whence) {
   TextFile* t = static_cast<TextFile*>(cookie);
-  int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? t->logical : t->length();
+  int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? t->position() : t->length();
   int64_t target = 0;
-  if (__builtin_add_overflow(base, *position, &target) || target < 0) {
+  if (base < 0 || __builtin_add_overflow(base, *position, &target) || target < 0) {
     errno = EINVAL;
     return -1;
   }
@@ -199,7 +199,7 @@ int text_close(void* cookie) {
 FILE* open_text_stream(int fd, const std::string& mode, bool append) {
   auto* t = new TextFile;
   t->fd = fd;
-  if (append) t->skip_from_start(INT64_MAX);
+  if (append) t->raw_start = lseek(fd, 0, SEEK_END);
   cookie_io_functions_t io{text_read, text_write, text_seek, text_close};
   FILE* f = fopencookie(t, mode.c_str(), io);
   if (!f) {
@@ -207,6 +207,7 @@ FILE* open_text_stream(int fd, const std::string& mode, bool append) {
     delete t;
     return nullptr;
   }
+  setvbuf(f, nullptr, _IONBF, 0);
   t->stream = f;
   text_streams()[f] = fd;
   return f;
@@ -267,7 +268,6 @@ FILE* dos_fopen(const char* path, const char* mode) {
     return nullptr;
   }
   int error = DOS_OK;
-  if (text && (flags & O_ACCMODE) == O_WRONLY) flags = (flags & ~O_ACCMODE) | O_RDWR;  // seeks read the text
   int fd = open_host(path, flags, error);
   if (fd < 0) {
     errno = error == DOS_EACCES ? EACCES : error == DOS_EMFILE ? EMFILE : ENOENT;

@@ -239,6 +239,10 @@ TEST_F(FilesTest, BufferedReaderTextAndBinary) {
     EXPECT_EQ(text->status, UL_OKAY);
     EXPECT_EQ(bfile_getc(text), -1);   // keeps answering the end
     EXPECT_EQ(text->status, UL_OKAY);
+    EXPECT_EQ(bfile_seek(text, 3), UL_OKAY);   // offsets are file bytes
+    EXPECT_EQ(read_all(text), "b\rc\n") << size;
+    EXPECT_EQ(bfile_seek(text, 2), UL_OKAY);   // into the CR LF pair
+    EXPECT_EQ(read_all(text), "\nb\rc\n") << size;
     bfile_close(text);
   }
   BFILE* binary = bfile_open("C:\\T.TXT", true, 4, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/errors.h"
@@ -139,6 +140,37 @@ TEST_F(SectionsTest, StartOffsetAndSmallBuffers) {
     EXPECT_STREQ(strlist_get(list, 1), "");
     strlist_free(list);
   }
+}
+
+// A start offset counts every byte of the file, CR LF as two: the section
+// found from an offset is the one found in a file of the bytes from there.
+TEST_F(SectionsTest, StartOffsetCountsFileBytes) {
+  const std::string lf = "{A}\nfirst\n{B}\nb1\nb2\n{A}\nsecond\n";
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  auto section_at = [this](const std::string& text, const char* name, int32_t offset) {
+    drives_.write("C/S.TXT", text);
+    int16_t error = -1;
+    STRLIST* list = strlist_read_section_at("C:\\S.TXT", name, -1, &error, 7, offset);
+    Lines out;
+    for (uint16_t i = 0; i < strlist_count(list); ++i) out.emplace_back(strlist_get(list, i));
+    strlist_free(list);
+    return std::make_pair(error, out);
+  };
+  for (const std::string& text : {lf, crlf}) {
+    for (const char* name : {"A", "B"}) {
+      for (size_t offset = 0; offset <= text.size(); ++offset) {
+        const auto from_offset = section_at(text, name, static_cast<int32_t>(offset));
+        EXPECT_EQ(from_offset, section_at(text.substr(offset), name, 0)) << name << " at " << offset;
+      }
+    }
+  }
+  const std::pair<int16_t, Lines> second{UL_OKAY, {"second", ""}};
+  EXPECT_EQ(section_at(lf, "A", static_cast<int32_t>(lf.rfind("{A}"))), second);
+  EXPECT_EQ(section_at(crlf, "A", static_cast<int32_t>(crlf.rfind("{A}"))), second);
+  EXPECT_EQ(section_at(crlf, "A", static_cast<int32_t>(crlf.rfind("{A}") - 1)), second);   // from the LF before it
+  const std::pair<int16_t, Lines> b{UL_OKAY, {"b1", "b2"}};
+  EXPECT_EQ(section_at(crlf, "B", static_cast<int32_t>(crlf.find("{B}"))), b);
 }
 
 }  // namespace

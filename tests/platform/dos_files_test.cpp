@@ -51,22 +51,25 @@ TEST_F(DosFiles, TextModeWritingAndAppending) {
   EXPECT_EQ(drives.read("C/OUT.TXT"), "a\r\nb\r\n");  // new names are upper case
   f = dos_fopen("OUT.TXT", "a");
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(ftell(f), 4);
+  EXPECT_EQ(ftell(f), 6);
   fputs("c\n", f);
+  EXPECT_EQ(ftell(f), 9);
   EXPECT_EQ(dos_filelength(f), 9);
   fclose(f);
   EXPECT_EQ(drives.read("C/OUT.TXT"), "a\r\nb\r\nc\r\n");
 }
 
-TEST_F(DosFiles, TextModePositionsSeekBack) {
+// Positions are byte offsets in the file, CR LF counting two.
+TEST_F(DosFiles, TextModePositionsAreFileBytes) {
   drives.write("C/S.TXT", "ab\r\ncd\r\nef");
   FILE* f = dos_fopen("S.TXT", "r");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(fgetc(f), 'a');
+  EXPECT_EQ(ftell(f), 1);
   char line[16];
   ASSERT_NE(fgets(line, sizeof line, f), nullptr);
   long at = ftell(f);
-  EXPECT_EQ(at, 3);
+  EXPECT_EQ(at, 4);
   EXPECT_EQ(fgetc(f), 'c');
   ASSERT_EQ(fseek(f, at, SEEK_SET), 0);
   EXPECT_EQ(fgetc(f), 'c');
@@ -74,7 +77,18 @@ TEST_F(DosFiles, TextModePositionsSeekBack) {
   EXPECT_EQ(fgetc(f), 'f');
   rewind(f);
   EXPECT_EQ(read_all(f), "ab\ncd\nef");
+  EXPECT_EQ(ftell(f), 10);
   EXPECT_EQ(dos_filelength(f), 10);
+  struct Seek { long offset; const char* rest; };
+  const Seek seeks[] = {{2, "\ncd\nef"}, {3, "\ncd\nef"}, {7, "\nef"}, {8, "ef"}, {12, ""}};
+  for (const Seek& s : seeks) {
+    ASSERT_EQ(fseek(f, s.offset, SEEK_SET), 0) << s.offset;
+    EXPECT_EQ(ftell(f), s.offset);
+    EXPECT_EQ(read_all(f), s.rest) << s.offset;
+  }
+  ASSERT_EQ(fseek(f, 4, SEEK_SET), 0);
+  ASSERT_EQ(fseek(f, 3, SEEK_CUR), 0);
+  EXPECT_EQ(read_all(f), "\nef");
   fclose(f);
 }
 
