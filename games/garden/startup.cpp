@@ -49,14 +49,6 @@ CScr* make_screen(int argc, char** argv) {
   return scr;
 }
 
-// The series settings file, read or asked for: the two sound devices.
-void read_sound_settings(int argc, char** argv, int16_t* sample_device, int16_t* music_device) {
-  char* path = gamelib_fullpath("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA");
-  char cdrom_letter = 0;
-  gamelib_soundconfig_cd(path, argc, argv, sample_device, music_device, "WUMBEL", &cdrom_letter);
-  nq_freeptr(path);
-}
-
 void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->set_resourcefilepath("fezel.fgi");
   scr->install_clock(gamelib_delay != 0 ? gamelib_delay : START_CLOCK_INTERVAL);
@@ -165,7 +157,8 @@ void startup(int argc, char** argv) {
   CScr* scr = make_screen(argc, argv);
   if (!scr) return;
   int16_t sample_device = 2, music_device = 2;
-  read_sound_settings(argc, argv, &sample_device, &music_device);
+  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
+                              &music_device);
   set_up_devices(scr, sample_device, music_device);
   pace_configure(GARDEN_PACE_VARIABLE, GARDEN_PACE_MS);
   build_screen(scr);

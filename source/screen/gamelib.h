@@ -79,6 +79,16 @@ void gamelib_textscreen();
 void gamelib_waitkey();
 [[noreturn]] void gamelib_waitkey_exit();
 
+// The series settings at a program's start: the settings file path, made
+// absolute on the drive that drive_variable names (gamelib_fullpath), read or
+// asked for with gamelib_soundconfig_cd under the program's text. The two
+// devices keep the caller's start values unless the settings set them; the
+// CD-ROM drive letter goes to letter when that is not null. The dialog's
+// result, or UL_NOMEM when the path could not be made.
+int16_t gamelib_read_sound_settings(const char* path, const char* drive_variable, const char* program, int argc,
+                                    char** argv, int16_t* sample_device, int16_t* music_device,
+                                    char* letter = nullptr);
+
 // CD-ROM: 0 no CD-ROM extension, 1 not a usable CD-ROM drive, 2 a CD-ROM drive.
 enum : int16_t { GAMELIB_CDROM_NOEXTENSION = 0, GAMELIB_CDROM_NODRIVE = 1, GAMELIB_CDROM_OK = 2 };
 int16_t gamelib_cdromcheck(char letter);

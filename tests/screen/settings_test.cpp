@@ -208,6 +208,29 @@ TEST_F(SettingsTest, SoundConfigWithAGoodDriveSetsTheSeriesCdromPath) {
   EXPECT_STREQ(scr().m_DemoCDPath, "D:\\KELVORA\\WUMBEL");
 }
 
+// The start-up read: the path goes to the drive that KELVORA names; without
+// a place for the letter the drive is still checked.
+TEST_F(SettingsTest, TheStartUpReadFindsTheSeriesFileOnTheSeriesDrive) {
+  platform_.drives().map('E');
+  platform_.drives().make_dir("E/KELVORA/WUMBEL");
+  platform_.drives().write("E/KELVORA/WUMBEL/WUMBEL.SYS",
+                           "{Geluid & Muziek}\r\npc speaker\r\nROLAND\r\n{CD-ROM drive}\r\nD");
+  setenv("KELVORA", "-e", 1);
+  EXPECT_EQ(gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", 1, argv_, &sound_,
+                                        &music_, &letter_),
+            UL_OKAY);
+  EXPECT_EQ(sound_, SOUND_SPEAKER);
+  EXPECT_EQ(music_, SOUND_ROLAND);
+  EXPECT_EQ(letter_, 'D');
+  sound_ = music_ = 2;
+  EXPECT_EQ(gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", 1, argv_, &sound_,
+                                        &music_),
+            UL_OKAY);
+  EXPECT_EQ(music_, SOUND_ROLAND);
+  EXPECT_STREQ(scr().m_DemoCDPath, "D:\\KELVORA\\WUMBEL");
+  setenv("KELVORA", "C:\\KELVORA", 1);
+}
+
 TEST_F(SettingsTest, SeriesPathsFollowKelvoraAndHoldTheErrorDocument) {
   EXPECT_STREQ(gamelib_getprogname(), "TEST");
   EXPECT_STREQ(scr().m_DemoWumbelPath, "C:\\KELVORA\\WUMBEL");   // KELVORA names no drive letter
