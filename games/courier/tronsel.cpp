@@ -1,0 +1,157 @@
+#include "games/courier/tronsel.h"
+
+#include <new>
+
+#include "foundation/errors.h"
+#include "foundation/fatal.h"
+#include "foundation/keyboard.h"
+#include "foundation/memory.h"
+#include "foundation/messages.h"
+#include "foundation/tmpstr.h"
+#include "games/colouring/launcher/juppmenu.h"
+#include "games/courier/ctronsel.h"
+#include "screen/cbutton.h"
+#include "screen/ccheckbutton.h"
+#include "screen/cclicksound.h"
+#include "screen/cpalette.h"
+#include "screen/cpixdef.h"
+#include "screen/critical_error.h"
+#include "screen/cscr.h"
+#include "screen/csoundkeys.h"
+#include "screen/gamelib.h"
+
+namespace {
+
+constexpr const char* MODULE = "cmain";
+constexpr int16_t MENU_MODE = 22;
+constexpr int16_t GAME_MODE = 18;
+
+const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
+const char* const SAMPLES[] = {"GOED.VOC", "FOUT.VOC", "BUTTON.VOC", "GOEDZO.VOC", nullptr};
+constexpr int32_t SAMPLE_POOL = 27000;
+const char* const MUSIC[] = {"JUPPO.MID", "TRONSEL.MID", nullptr};
+
+CScr* make_screen(int argc, char** argv) {
+  CScr* scr = new (std::nothrow)
+      CScr(argc, argv, "Jul 29 1995", "Juppo's Tronselpost 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS,
+           "\\KELVORA\\WUMBEL.DOC", "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\HELPDESK.DOC");
+  if (!scr) assert_fail("scr", MODULE, __LINE__);
+  return scr;
+}
+
+void add_or_drop(CScr* scr, CScrObj* obj) {
+  if (obj && scr->add_object(obj) != UL_OKAY) delete obj;
+}
+
+// The button that the game screen and its menus show, hide and relabel.
+void add_mainmenu_button(CScr* scr) {
+  const CArea area(370, 16, 420, 208);
+  CButton* button = scr->add_button(&area, MAINMENU_BUTTON, -44, "HOOFDM.LCI", true);
+  if (!button) {
+    assert_fail("button", MODULE, __LINE__);
+    return;
+  }
+  button->m_backcolour = 11;
+  button->m_shadowcolour = 8;
+  CScrObj::update_word(&button->m_facecolour, 3, button);
+  CScrObj::update_word(&button->m_lightcolour, 15, button);
+  CScrObj::update_word(&button->m_framecolour, 0, button);
+  button->m_textcolour = 0;
+}
+
+void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
+  scr->install_sounddevice(sample_device, music_device);
+  scr->set_videomode(MENU_MODE);
+  const uint8_t black[3] = {0, 0, 0};
+  scr->current_palette()->fill_free_colours(black, 0);
+  scr->set_defaultfont("TRONSEL.FGF");
+  scr->set_resourcefilepath("TRONSEL.FGI");
+  scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
+  add_mainmenu_button(scr);
+  scr->load_samples(SAMPLES, SAMPLE_POOL);
+  scr->load_music(MUSIC, -1, -1);
+  add_or_drop(scr, new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
+  CClickSound* click = new (std::nothrow) CClickSound("BUTTON.VOC", "BUTTON.VOC");
+  if (click) click->set_wait_for_end(true);
+  add_or_drop(scr, click);
+}
+
+void set_look_defaults(CScr* scr) {
+  button_facecolour = 3;
+  button_lightcolour = 15;
+  button_framecolour = 0;
+  button_focuscolour = 14;
+  button_clicksound = 1;
+  scrobj_shadowcolour = 8;
+  scrobj_textcolour = 0;
+  scrobj_backcolour = 11;
+  checkbutton_picnames[0] = "unchkup.lci";
+  checkbutton_picnames[1] = "unchkdn.lci";
+  checkbutton_picnames[2] = "checkup.lci";
+  checkbutton_picnames[3] = "checkdn.lci";
+  if (CPixDef* pix = scr->get_pixdefs()) {
+    pix->m_grid_left = 16;
+    pix->m_grid_colgap = 16;
+    pix->m_grid_top = 10;
+    pix->m_grid_rowgap = 0;
+    pix->m_button_height = 50;
+    pix->m_button_width = 192;
+    pix->m_frame1b = 0;
+  }
+}
+
+}  // namespace
+
+void prepare_library() {
+  utillib_init();
+  msg_set_append(true);
+  msg_set_filename("FOUT.DOC");
+  nq_set_nomem_handler(out_of_memory);
+  msg_set_longform(1);
+  ul_set_language(0);
+  gamelib_setversion(3);
+}
+
+int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
+  msg_set_limit(100);
+  assert_fail_context(MODULE, 176, ul_fataltext(),
+                      tmpsprintf("Juppo heeft niet genoeg geheugen (%u getalletjes)", unsigned{size}));
+  return 0;
+}
+
+void startup(int argc, char** argv) {
+  CScr* scr = make_screen(argc, argv);
+  if (!scr) return;
+  int16_t sample_device = 2, music_device = 2;
+  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "JUPPO", argc, argv, &sample_device,
+                              &music_device);
+  set_up_devices(scr, sample_device, music_device);
+  uint8_t menu = 0, title = 1;
+  launcher_scan_options(argc, argv, &menu, &title);
+  juppmenu_run(scr, TRONSEL_PROGRAM, menu, title);
+  delete scr;
+}
+
+int16_t game_start(CScr* scr) {
+  build_screen(scr);
+  return 0;
+}
+
+void build_screen(CScr* scr) {
+  // Each game starts afresh; only the menus' memory lasts the whole run.
+  courier_reset_game_statics();
+  scr->set_videomode(GAME_MODE);
+  scr->hide_mouse();
+  scr->show_picture("WELKOM.LCX", 0, 0);
+  scr->show_mouse();
+  const CArea area(40, 0, 359, 639);
+  CCourierGame* game = new (std::nothrow) CCourierGame(&area);
+  if (!game) {
+    assert_fail("Tronsel", MODULE, __LINE__);
+    return;
+  }
+  scr->push_level();
+  scr->play_sound("TRONSEL.MID", 0, 1);
+  set_look_defaults(scr);
+  if (scr->add_object(game) != UL_OKAY) delete game;
+}
