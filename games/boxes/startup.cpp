@@ -1,0 +1,181 @@
+#include "startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "box_board.h"
+#include "cboxgame.h"
+#include "foundation/errors.h"
+#include "foundation/fatal.h"
+#include "foundation/keyboard.h"
+#include "foundation/memory.h"
+#include "foundation/messages.h"
+#include "foundation/strings.h"
+#include "screen/cbutton.h"
+#include "screen/cpalette.h"
+#include "screen/cpixdef.h"
+#include "screen/critical_error.h"
+#include "screen/cscr.h"
+#include "screen/csoundkeys.h"
+#include "screen/ctogglebutton.h"
+#include "screen/gamelib.h"
+#include "screen/gametime.h"
+#include "screen/settings.h"
+
+namespace {
+
+constexpr const char* MODULE = "main";
+constexpr int16_t VIDEO_MODE = 22;
+constexpr uint16_t CLOCK_INTERVAL = 20;
+constexpr int16_t GAME_TABLE_CAPACITY = 10;
+
+const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
+const char* const SAMPLES[] = {nullptr};
+constexpr int32_t SAMPLE_POOL = 100;
+const char* const MUSIC[] = {"WOBRAN.MID", nullptr};
+constexpr int32_t MUSIC_POOL = 7000;
+
+// The playfield above the bar, and the bar's origin below it.
+const CArea PLAYFIELD(20, 0, 179, 319);
+const int16_t BAR_ORIGIN[2] = {180, 0};
+
+// The bar's look: its back, face, light and frame colours.
+constexpr int16_t BAR_BACK = 20, BAR_FACE = 21, BAR_LIGHT = 22, BAR_FRAME = 18;
+constexpr int16_t LEVEL_TEXT_SIZE = 20;
+
+CScr* make_screen(int argc, char** argv) {
+  CScr* scr = new (std::nothrow)
+      CScr(argc, argv, "Jul 29 1995", "Wobran duwen 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS,
+           "\\KELVORA\\WUMBEL.DOC", "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\SUP*.DOC");
+  if (!scr) assert_fail("scr", MODULE, __LINE__);
+  return scr;
+}
+
+// The series settings file, read or asked for: the two sound devices.
+void read_sound_settings(int argc, char** argv, int16_t* sample_device, int16_t* music_device) {
+  char* path = gamelib_fullpath("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA");
+  char cdrom_letter = 0;
+  gamelib_soundconfig_cd(path, argc, argv, sample_device, music_device, "WUMBEL", &cdrom_letter);
+  nq_freeptr(path);
+}
+
+void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
+  scr->set_resourcefilepath("WOBRAN.FGI");
+  scr->set_videomode(VIDEO_MODE);
+  scr->current_palette()->set_fixed_colours();
+  scr->set_defaultfont(FONT);
+  scr->install_clock(CLOCK_INTERVAL);
+  scr->install_joystick1();
+  scr->install_joystick2();
+  scr->install_keyboard();
+  scr->install_sounddevice(sample_device, music_device);
+  scr->init_mouse();
+  scr->begin_draw();
+  scr->load_samples(SAMPLES, SAMPLE_POOL);
+  scr->load_music(MUSIC, MUSIC_POOL);
+  scr->play_sound("WOBRAN.MID", 0, 1);
+  if (CSoundKeys* keys = new (std::nothrow) CSoundKeys('m', 50, 'g', 34, nullptr, 0)) {
+    if (scr->add_object(keys) != UL_OKAY) delete keys;
+  }
+  scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
+}
+
+void set_bar_metrics(CScr* scr) {
+  CPixDef* pix = scr->get_pixdefs();
+  if (!pix) return;
+  pix->m_grid_left = 5;
+  pix->m_grid_colgap = 0;
+  pix->m_grid_top = 5;
+  pix->m_grid_rowgap = 0;
+  pix->m_button_height = 26;
+  pix->m_button_width = 100;
+}
+
+void add_bar_button(CScr* scr, int16_t row, int16_t column, const char* text, int16_t command, const char* picture,
+                    bool hidden) {
+  style_button(scr->add_button_at(BAR_ORIGIN, row, column, text, command, picture, hidden));
+}
+
+void add_level_toggle(CScr* scr) {
+  STRLIST* texts = strlist_new();
+  for (int i = 0; i < LEVELS_OFFERED; ++i) {
+    char text[LEVEL_TEXT_SIZE];
+    std::snprintf(text, sizeof text, "Nivo %2d", i + 1);
+    strlist_add(texts, text);
+  }
+  static const char* const arrows[4] = {"BUTPU.LCI", "BUTPD.LCI", "BUTMU.LCI", "BUTMD.LCI"};
+  CArea area;
+  scr->button_area(&area, BAR_ORIGIN, 0, 1);
+  CScrToggleButton* toggle = scr->add_togglebutton(&area, &selected_level, LEVEL_TOGGLE, texts ? texts->items : nullptr,
+                                                   nullptr, arrows, FONT, false);
+  strlist_free(texts);
+  if (!toggle) {
+    assert_fail("togglebutton", MODULE, __LINE__);
+    return;
+  }
+  toggle->m_upkey = '+';
+  toggle->m_downkey = '-';
+  style_button(toggle);
+}
+
+}  // namespace
+
+void prepare_library() {
+  nq_set_nomem_handler(out_of_memory);
+  msg_set_longform(1);
+  ul_set_language(0);
+  msg_set_append(true);
+  msg_set_limit(1);
+  msg_set_filename("FOUT.DOC");
+  gamelib_setversion(3);
+}
+
+int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
+  msg_set_limit(100);
+  assert_fail(ul_fataltext(), MODULE, 205, "Niet genoeg geheugen (%u bytes)", unsigned{size});
+  return 0;
+}
+
+void startup(int argc, char** argv) {
+  utillib_init();
+  CScr* scr = make_screen(argc, argv);
+  if (!scr) return;
+  int16_t sample_device = 2, music_device = 2;
+  read_sound_settings(argc, argv, &sample_device, &music_device);
+  set_up_devices(scr, sample_device, music_device);
+  build_screen(scr);
+  scr->run();
+  delete scr;
+}
+
+void build_screen(CScr* scr) {
+  scr->show_picture("FRAME.LCX", 0, 0);
+  set_bar_metrics(scr);
+  add_bar_button(scr, 0, 0, "Einde", KEY_F7, "EINDE.LCI", false);
+  add_bar_button(scr, 1, 0, "Opnieuw", 'O', "OPNIEUW.LCI", false);
+  add_bar_button(scr, 1, 1, "Start nivo", 'S', "GOTO.LCI", true);
+  add_level_toggle(scr);
+  CBoxGame* game = new (std::nothrow) CBoxGame(&PLAYFIELD, GAME_NAME, 0, GAME_TABLE_CAPACITY);
+  if (!game) {
+    assert_fail("testgame", MODULE, __LINE__);
+    return;
+  }
+  scr->push_level();
+  if (scr->add_object(game) != UL_OKAY) delete game;
+}
+
+void style_button(CButtonBase* button) {
+  if (!button) {
+    assert_fail("button", MODULE, 74);
+    return;
+  }
+  button->m_backcolour = BAR_BACK;
+  CScrObj::update_word(&button->m_facecolour, BAR_FACE, button);
+  CScrObj::update_word(&button->m_lightcolour, BAR_LIGHT, button);
+  CScrObj::update_word(&button->m_framecolour, BAR_FRAME, button);
+}
+
+void report_turns() {
+  if (std::getenv("WENDRIX")) std::fprintf(stderr, "\n%lu turns this game", static_cast<unsigned long>(gametime_turns()));
+}
