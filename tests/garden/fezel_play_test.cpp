@@ -1,11 +1,11 @@
 // What a player of FEZEL sees, from captures of headless runs at the
 // garden's fastest pace: a whole game left to itself, the gardener walking
 // on the arrow keys, and two runs of one script showing the same screens.
-#include "garden/fezel_runner.h"
+#include "support/program_runner.h"
 
 namespace {
 
-using namespace fezel_test;
+using namespace program_test;
 
 // Colours and places of the garden screen (320 x 240).
 constexpr uint32_t GO_ON_GREEN = 0x00AA00;   // the arrow of "Verder", left of the first button
@@ -42,14 +42,15 @@ double gardener_x(const Image& i) {
   return count ? static_cast<double>(sum) / static_cast<double>(count) : -1;
 }
 
-class FezelPlayTest : public FezelRunTest {
+class FezelPlayTest : public ProgramRunTest {
  protected:
-  std::map<std::string, std::string> fast_env(const std::string& script) const {
+  FezelPlayTest() : ProgramRunTest("FEZEL") {}
+  Env fast_env(const std::string& script) const {
     auto env = headless_env(script, "2");
     env["FEZEL_FRAME_MS"] = "0";
     return env;
   }
-  std::string shot(const std::string& name) const { return (root_ / (name + ".png")).string(); }
+  std::string shot(const std::string& name) const { return capture_path(name); }
   Image image(const std::string& name) const { return read_png(shot(name)); }
 };
 

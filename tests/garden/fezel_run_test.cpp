@@ -2,11 +2,18 @@
 // title and the first game, and ends with Esc and "Ja" through the closing
 // pictures; with a return program named it ends at once and starts that
 // program; the developer's turn count; the option list on the terminal.
-#include "garden/fezel_runner.h"
+#include <poll.h>
+
+#include "support/program_runner.h"
 
 namespace {
 
-using namespace fezel_test;
+using namespace program_test;
+
+class FezelRunTest : public ProgramRunTest {
+ protected:
+  FezelRunTest() : ProgramRunTest("FEZEL") {}
+};
 
 // Into the game (the title lasts five seconds, the first announcement takes
 // go-on keys after its first 100 ticks, four seconds at the default pace),
@@ -85,7 +92,7 @@ class FezelTerminalTest : public FezelRunTest {
       dup2(slave, STDERR_FILENO);
       close(master);
       for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "KELVORA_SCRIPT"}) unsetenv(name);
-      exec_fezel(args, {{"KELVORA_BACKEND", "sdl"}, {"KELVORA_DRIVES", drives()}, {"KELVORA_BIN", BIN}});
+      exec_program(args, {{"KELVORA_BACKEND", "sdl"}, {"KELVORA_DRIVES", drives()}, {"KELVORA_BIN", BIN}});
     }
     Outcome result;
     result.err = read_until(master, wait_for_text);

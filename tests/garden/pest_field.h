@@ -18,7 +18,7 @@
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_grid.h"
 #include "games/garden/garden_obj.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 #include "screen/csound.h"
 #include "screen/gamelib.h"
 #include "support/picture_files.h"

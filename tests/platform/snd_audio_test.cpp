@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "platform/snd.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 
 using namespace sndtest;
 

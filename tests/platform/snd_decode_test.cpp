@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/snd_inner.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 
 using namespace sndtest;
 

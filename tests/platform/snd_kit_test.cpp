@@ -7,7 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/snd.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 
 using namespace sndtest;
 

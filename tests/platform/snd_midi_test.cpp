@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "platform/snd_inner.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 
 using namespace sndtest;
 

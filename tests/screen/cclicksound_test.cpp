@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/snd.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 #include "screen/cbutton.h"
 #include "screen/csound.h"
 #include "support/screen_harness.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/errors.h"
 #include "platform/snd.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"
 #include "screen/csoundkeys.h"

@@ -12,7 +12,7 @@
 #include "foundation/messages.h"
 #include "platform/host.h"
 #include "platform/snd.h"
-#include "platform/snd_test_files.h"
+#include "support/snd_test_files.h"
 #include "screen/gamelib.h"
 #include "screen/sound_device.h"
 #include "screen/support.h"

@@ -26,7 +26,7 @@ class HandoverTest : public ::testing::Test {
     drives.write("P/KSTUB/KSTUB.EXE", kStub);
     drives.write("P/KSTUB/NOTSTUB.EXE", "MZ not a stub");
     drives.make_dir("C/KELVORA");
-    setenv("KELVORA_DRIVES", drives.spec().c_str(), 1);
+    setenv("KELVORA_DRIVES", drives.drive_map().c_str(), 1);
     setenv("KELVORA", "C:\\KELVORA", 1);
     setenv("KELVORA_BIN", KELVORA_BINARY_DIR "/bin", 1);
     out_ = drives.host("kstub.out");

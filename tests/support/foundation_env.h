@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/host.h"
+#include "support/headless.h"
 #include "support/temp_drives.h"
 
 // Keys for a program that first empties the keyboard buffer and then waits:
@@ -16,15 +16,7 @@ inline std::string keys_later(const std::string& keys) { return "wait 1000\n" + 
 
 class FoundationEnv {
  public:
-  FoundationEnv() : drives_(std::make_unique<TempDrives>()) {
-    drives_->map('C');
-    setenv("KELVORA_BACKEND", "headless", 1);
-    setenv("KELVORA_DRIVES", drives_->spec().c_str(), 1);
-    static char name[] = "foundation_test";
-    char* argv[] = {name, nullptr};
-    host_reset();
-    host_startup(1, argv);
-  }
+  FoundationEnv() : drives_(headless_start("foundation_test")) {}
   TempDrives& drives() const { return *drives_; }
   // When the program ends, the text screen goes to stderr, where death tests
   // can match it.

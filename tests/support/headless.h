@@ -1,11 +1,29 @@
 // Starts a headless run afresh, whatever the environment says, so that a
 // test run by hand cannot open a window or wait on the real clock.
 #pragma once
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/host.h"
+#include "support/temp_drives.h"
 
 inline void headless_reset() {
   setenv("KELVORA_BACKEND", "headless", 1);
   host_reset();
+}
+
+// The start-up of the foundation and screen fixtures: the headless platform
+// afresh with drive C: mapped in a new temporary tree, the program running
+// under the given name. The tree lives as long as the returned drives.
+inline std::unique_ptr<TempDrives> headless_start(const char* program) {
+  auto drives = std::make_unique<TempDrives>();
+  drives->map('C');
+  setenv("KELVORA_DRIVES", drives->drive_map().c_str(), 1);
+  static char name[64];
+  std::snprintf(name, sizeof name, "%s", program);
+  char* argv[] = {name, nullptr};
+  headless_reset();
+  host_startup(1, argv);
+  return drives;
 }

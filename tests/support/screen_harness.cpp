@@ -3,16 +3,9 @@
 #include <cstdlib>
 
 #include "platform/host.h"
+#include "support/headless.h"
 
-HeadlessPlatform::HeadlessPlatform() : drives_(std::make_unique<TempDrives>()) {
-  drives_->map('C');
-  setenv("KELVORA_BACKEND", "headless", 1);
-  setenv("KELVORA_DRIVES", drives_->spec().c_str(), 1);
-  static char name[] = "TEST.EXE";
-  char* argv[] = {name, nullptr};
-  host_reset();
-  host_startup(1, argv);
-}
+HeadlessPlatform::HeadlessPlatform() : drives_(headless_start("TEST.EXE")) {}
 
 void HeadlessPlatform::input(const std::string& script) {
   std::string error;

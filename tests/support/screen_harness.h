@@ -1,12 +1,16 @@
 // A screen on the headless platform for tests: drive C: in a temporary tree,
 // the screen made as a program makes it (edition 3, mode 22, the mouse
 // initialised), scripted input, loop turns, and page 0 or the text screen
-// to look at.
+// to look at; and the same screen with a program's own files on C:.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -80,4 +84,30 @@ class ScreenTest : public ::testing::Test {
 
   HeadlessPlatform platform_;
   std::unique_ptr<CScr> scr_;
+};
+
+// A screen with files of a program from its folder in the generated data
+// (<build>/data/P/<PROGRAM>/), copied to C:\ under their upper-case names.
+class ProgramScreenTest : public ScreenTest {
+ protected:
+  // A file that is missing from the data fails the test.
+  void copy_program_files(const std::string& program, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      std::string upper(name);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/" + program + "/" + upper, std::ios::binary);
+      const std::string bytes(std::istreambuf_iterator<char>(in), {});
+      EXPECT_FALSE(bytes.empty()) << program << ": " << upper << " is missing from the data";
+      platform_.drives().write("C/" + upper, bytes);
+    }
+  }
+  // The resource library, the default font and the further files copied,
+  // and the library and font set up on the screen as the program sets them.
+  void set_up_program(const std::string& program, const char* library, const char* font,
+                      std::initializer_list<const char*> more = {}) {
+    copy_program_files(program, {library, font});
+    copy_program_files(program, more);
+    scr().set_resourcefilepath(library);
+    scr().set_defaultfont(font);
+  }
 };

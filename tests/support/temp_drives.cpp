@@ -31,8 +31,8 @@ std::string TempDrives::map(char letter, bool read_only, bool cdrom) {
   std::string dir = root_ + "/" + letter;
   mkdir(dir.c_str(), 0755);
   dos_map_drive(letter - 'A', DosDrive{dir, read_only, cdrom});
-  if (!spec_.empty()) spec_ += ";";
-  spec_ += std::string(1, letter) + "=" + dir + (read_only ? ",ro" : "") + (cdrom ? ",cdrom" : "");
+  if (!drive_map_.empty()) drive_map_ += ";";
+  drive_map_ += std::string(1, letter) + "=" + dir + (read_only ? ",ro" : "") + (cdrom ? ",cdrom" : "");
   return dir;
 }
 

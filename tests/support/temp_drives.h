@@ -21,9 +21,11 @@ class TempDrives {
   std::string host(const std::string& relative) const { return root_ + "/" + relative; }
   const std::string& root() const { return root_; }
   // The drives mapped so far as a KELVORA_DRIVES value.
-  const std::string& spec() const { return spec_; }
+  const std::string& drive_map() const { return drive_map_; }
+  // The former name of drive_map, kept while tests still use it.
+  const std::string& spec() const { return drive_map_; }
 
  private:
   std::string root_;
-  std::string spec_;
+  std::string drive_map_;
 };

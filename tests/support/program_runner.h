@@ -1,12 +1,17 @@
-// Runs the real FEZEL program headless for the end-to-end tests: a fresh
-// copy of the C: drive for each test, the script and timeout of the run, and
-// the exit code and stderr of the run; with the reading of screen captures.
+// Runs a real program of bin/ headless for the end-to-end tests: a fresh
+// copy of the sample data's C: drive for each test, the drive map, the
+// script and timeout of the run, its exit code and stderr, and the reading
+// of the screen captures it wrote.
+//
+//   class MyRunTest : public program_test::ProgramRunTest {
+//    protected:
+//     MyRunTest() : ProgramRunTest("FEZEL") {}
+//   };
 #pragma once
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <png.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,12 +25,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-namespace fezel_test {
+#include "support/temp_drives.h"
+
+extern char** environ;
+
+namespace program_test {
 
 namespace fs = std::filesystem;
 
@@ -43,26 +53,33 @@ struct Outcome {
   std::string err;      // what the program wrote to stderr
 };
 
-class FezelRunTest : public ::testing::Test {
+using Env = std::map<std::string, std::string>;
+
+class ProgramRunTest : public ::testing::Test {
  protected:
+  explicit ProgramRunTest(std::string program) : program_(std::move(program)) {}
+
   void SetUp() override {
-    if (!fs::exists(BIN + "/FEZEL")) GTEST_SKIP() << "FEZEL not built";
-    root_ = fs::temp_directory_path() / ("fezel_run_" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "C");
+    if (!fs::exists(BIN + "/" + program_)) GTEST_SKIP() << program_ << " not built";
+    drives_ = std::make_unique<TempDrives>();
+    drives_->map('C');
+    root_ = drives_->root();
     fs::copy(DATA + "/C", root_ / "C", fs::copy_options::recursive);
   }
-  void TearDown() override {
-    if (!root_.empty()) fs::remove_all(root_);
-  }
 
+  const std::string& program() const { return program_; }
+  // C: the fresh copy; P: (the programs) and D: (the disc) the sample data's, read-only.
   std::string drives() const {
-    return "C=" + (root_ / "C").string() + ";P=" + DATA + "/P,ro;D=" + DATA + "/D,cdrom,ro";
+    return drives_->drive_map() + ";P=" + DATA + "/P,ro;D=" + DATA + "/D,cdrom,ro";
   }
+  // Where the stand-in program KSTUB writes the arguments it was started with.
   fs::path kstub_out() const { return root_ / "kstub.out"; }
+  // The host file of a capture by name, for the script's "capture" command.
+  std::string capture_path(const std::string& name) const { return (root_ / (name + ".png")).string(); }
 
-  // The environment of a headless run with the script as its input.
-  std::map<std::string, std::string> headless_env(const std::string& script, const std::string& timeout) const {
+  // The environment of a headless run with the script as its input and the
+  // virtual seconds after its end before the run is stopped.
+  Env headless_env(const std::string& script, const std::string& timeout) const {
     const fs::path script_file = root_ / "script.txt";
     std::ofstream(script_file) << script;
     return {{"KELVORA_BACKEND", "headless"}, {"KELVORA_DRIVES", drives()},
@@ -70,8 +87,8 @@ class FezelRunTest : public ::testing::Test {
             {"KELVORA_BIN", BIN}, {"KSTUB_OUT", kstub_out().string()}};
   }
 
-  // Runs FEZEL with the arguments; stderr is kept, stdout dropped.
-  Outcome run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) const {
+  // Runs the program with the arguments; stderr is kept, stdout dropped.
+  Outcome run(const std::vector<std::string>& args, const Env& env) const {
     const fs::path err_file = root_ / "stderr.txt";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -80,7 +97,7 @@ class FezelRunTest : public ::testing::Test {
       dup2(null, STDIN_FILENO);
       dup2(null, STDOUT_FILENO);
       dup2(err, STDERR_FILENO);
-      exec_fezel(args, env);
+      exec_program(args, env);
     }
     Outcome result;
     result.exit_code = wait_for(pid);
@@ -88,12 +105,19 @@ class FezelRunTest : public ::testing::Test {
     return result;
   }
 
-  [[noreturn]] static void exec_fezel(const std::vector<std::string>& args,
-                                      const std::map<std::string, std::string>& env) {
-    for (const char* name : {"WENDRIX", "FEZEL_LEVEL", "FEZEL_FRAME_MS", "KELVORA", "KELVORA_CDROM"})
-      unsetenv(name);
+  // In a child process: replaces it with the program. The series settings
+  // and every variable of the program's own (NAME_...) are cleared first,
+  // so the test's environment cannot change the run.
+  [[noreturn]] void exec_program(const std::vector<std::string>& args, const Env& env) const {
+    std::vector<std::string> cleared{"WENDRIX", "KELVORA", "KELVORA_CDROM"};
+    const std::string own = program_ + "_";
+    for (char** entry = environ; *entry; ++entry) {
+      const std::string text = *entry;
+      if (text.compare(0, own.size(), own) == 0) cleared.push_back(text.substr(0, text.find('=')));
+    }
+    for (const std::string& name : cleared) unsetenv(name.c_str());
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    const std::string exe = BIN + "/FEZEL";
+    const std::string exe = BIN + "/" + program_;
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -102,14 +126,14 @@ class FezelRunTest : public ::testing::Test {
   }
 
   // The exit code; a run past the real-time limit is killed (-1).
-  static int wait_for(pid_t pid) {
+  int wait_for(pid_t pid) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(REAL_SECONDS_LIMIT);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
       if (std::chrono::steady_clock::now() > deadline) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
-        ADD_FAILURE() << "FEZEL did not end within " << REAL_SECONDS_LIMIT << " s";
+        ADD_FAILURE() << program_ << " did not end within " << REAL_SECONDS_LIMIT << " s";
         return -1;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -117,7 +141,11 @@ class FezelRunTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path root_;
+  fs::path root_;   // the temporary tree: C/ is drive C:
+
+ private:
+  std::string program_;
+  std::unique_ptr<TempDrives> drives_;
 };
 
 // A capture read back: 8-bit RGB, row by row; empty when the file is
@@ -171,4 +199,4 @@ inline Image read_png(const fs::path& path) {
   return image;
 }
 
-}  // namespace fezel_test
+}  // namespace program_test
