@@ -10,6 +10,7 @@ class CMessageBox : public CPanel {
  public:
   CMessageBox(const CArea* area, const char* line1, const char* line2, const char* line3);
   int16_t handle_message(CMessage* message) override;
+  const char* line(int16_t i) const { return i >= 0 && i < 3 ? m_lines[i].text : nullptr; }
 
  private:
   void start();

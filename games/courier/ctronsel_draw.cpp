@@ -67,7 +67,9 @@ void CCourierGame::draw_label(int16_t kind, const int16_t position[2], const cha
 }
 
 void CCourierGame::show_loading(const char* continent, const char* country, const char* place) {
-  CScr* scr = get_scr();
+  // An atlas may also be loaded off screen.
+  if (!m_scr) return;
+  CScr* scr = m_scr;
   const int16_t h = scr->font_valid(m_iSmallFont) ? scr->text_height(m_iSmallFont, "M", 1) : int16_t{8};
   const CArea box(static_cast<int16_t>(400 - 3 * h), 200, static_cast<int16_t>(400 + 3 * h), 440);
   if (!continent && !country && !place) {
