@@ -5,22 +5,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/dos.h"
 #include "platform/gfx.h"
+#include "support/temp_drives.h"
 
 namespace {
 
 TEST(GfxFile, ReadsWholeBlocksAndSeeksFromTheStart) {
-  char dir[] = "/tmp/gfxfile_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string path = std::string(dir) + "/DATA.BIN";
+  TempDrives drives;
+  const std::string path = drives.map('C') + "/DATA.BIN";
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite("0123456789", 1, 10, f);
   std::fclose(f);
-  DosDrive drive;
-  drive.host_root = dir;
-  dos_map_drive(2, drive);
 
   EXPECT_EQ(gfx_file_open("C:\\NOTHERE.BIN"), 0);
   int h = gfx_file_open("C:\\data.bin");
@@ -37,9 +33,6 @@ TEST(GfxFile, ReadsWholeBlocksAndSeeksFromTheStart) {
   gfx_file_close(h);
   EXPECT_NE(gfx_file_read(h, buf, 1), 0);   // closed
   EXPECT_NE(gfx_file_read(0, buf, 1), 0);
-
-  std::remove(path.c_str());
-  std::remove(dir);
 }
 
 }  // namespace

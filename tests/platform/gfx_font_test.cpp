@@ -6,17 +6,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
 #include "platform/fgf_format.h"
 #include "platform/gfx.h"
+#include "support/temp_drives.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A font of 8 rows standing on row 6: 'A' a 4 x 6 block on rows 1-6, 'g' 3
 // wide with ink on rows 3-7, ' ' 2 wide and blank.
@@ -35,12 +32,7 @@ std::vector<uint8_t> test_font_file() {
 class GfxFont : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/gfxfont_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    DosDrive drive;
-    drive.host_root = dir_;
-    dos_map_drive(2, drive);
+    dir_ = drives_.map('C');
     write_host("TEST.FGF", test_font_file());
     gfx_set_video_mode(19);
     slot_ = gfx_font_load("C:\\test.fgf");
@@ -51,7 +43,6 @@ class GfxFont : public ::testing::Test {
   }
   void TearDown() override {
     gfx_font_free(slot_);
-    fs::remove_all(dir_);
   }
 
   void write_host(const char* name, const std::vector<uint8_t>& bytes) {
@@ -70,6 +61,7 @@ class GfxFont : public ::testing::Test {
     return out;
   }
 
+  TempDrives drives_;
   std::string dir_;
   int slot_ = 0;
 };

@@ -7,29 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
 #include "platform/gfx.h"
 #include "platform/pcx_codec.h"
+#include "support/temp_drives.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class GfxPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/gfxpicture_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    DosDrive drive;
-    drive.host_root = dir_;
-    dos_map_drive(2, drive);
+    dir_ = drives_.map('C');
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void write_host(const char* name, const std::vector<uint8_t>& bytes) {
     FILE* f = std::fopen((dir_ + "/" + name).c_str(), "wb");
@@ -47,6 +38,7 @@ class GfxPicture : public ::testing::Test {
     return out;
   }
 
+  TempDrives drives_;
   std::string dir_;
 };
 
