@@ -26,7 +26,11 @@ enum {
 
 // Set-up, called by host_startup: maps the drives (KELVORA_DRIVES or the
 // defaults), sets KELVORA when unset, seeds the per-user C: drive, works out
-// the program's DOS path and makes the program's directory current.
+// the program's DOS path and makes the program's directory current. A
+// KELVORA_DRIVES entry that cannot be used ends the program with a line on
+// stderr and exit code DOS_EXIT_BAD_DRIVES. Seeding copies each missing file
+// whole or not at all and overwrites nothing.
+constexpr int DOS_EXIT_BAD_DRIVES = 2;
 void dos_startup(int argc, char** argv);
 // Forgets all state: drives, current directories, handles, memory (tests).
 void dos_reset();
@@ -42,7 +46,9 @@ void dos_map_drive(int drive, const DosDrive& d);    // replaces any mapping
 void dos_unmap_all();
 const DosDrive* dos_drive(int drive);                // null when not mapped
 // Parses a KELVORA_DRIVES value into the map (which it replaces); false with
-// a message in error for the first bad entry (the good ones are mapped).
+// a message in error for the first bad entry: a malformed one, an unknown
+// flag, or a folder that is not an absolute path of an existing directory
+// (the good ones are mapped).
 bool dos_map_from_setting(const std::string& setting, std::string& error);
 // Host path of a DOS path, following case-insensitive names; for a new file,
 // the last name upper-cased. False when the path leaves the map, names a

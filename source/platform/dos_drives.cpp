@@ -1,11 +1,15 @@
 // The drive map, current drive and directories, and the DOS layer's start-up.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "platform/dos_internal.h"
 
 namespace dos {
@@ -51,23 +55,74 @@ bool make_dirs(const std::string& host) {
   return true;
 }
 
-bool copy_file(const std::string& from, const std::string& to) {
+// The hidden name under which a seeded file is written before it takes its
+// own name: ".<name>.<pid>.part" (DOS does not see names with a leading dot).
+constexpr const char* kPartSuffix = ".part";
+
+std::string part_name(const std::string& name, pid_t pid) {
+  return "." + name + "." + std::to_string(pid) + kPartSuffix;
+}
+
+// A part file left by a copy whose process is gone (killed during the copy).
+bool stale_part(const std::string& name) {
+  const size_t tail = std::strlen(kPartSuffix);
+  if (name.size() <= tail + 3 || name[0] != '.' || name.compare(name.size() - tail, tail, kPartSuffix) != 0)
+    return false;
+  const size_t pid_end = name.size() - tail;
+  const size_t dot = name.rfind('.', pid_end - 1);
+  if (dot == 0 || dot == std::string::npos) return false;
+  char* end = nullptr;
+  const long pid = std::strtol(name.c_str() + dot + 1, &end, 10);
+  return end == name.c_str() + pid_end && pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool write_all(int fd, const char* data, size_t n) {
+  while (n > 0) {
+    ssize_t put = write(fd, data, n);
+    if (put <= 0) return false;
+    data += put;
+    n -= static_cast<size_t>(put);
+  }
+  return true;
+}
+
+// Gives the finished part file the name to, unless a file of that name has
+// appeared meanwhile: nothing is ever overwritten.
+bool put_in_place(const std::string& part, const std::string& to) {
+  if (link(part.c_str(), to.c_str()) == 0) return true;
+  if (errno == EEXIST) return false;
+  return renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// Copies a file whole or not at all: the copy is written under a hidden part
+// name in the same folder and only then given its name, so that a program
+// killed during the copy leaves no short file behind.
+bool copy_file(const std::string& from, const std::string& dir, const std::string& name) {
   int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (in < 0) return false;
-  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const std::string part = dir + "/" + part_name(name, getpid());
+  unlink(part.c_str());   // left by an earlier process of the same number
+  int out = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   bool ok = out >= 0;
   char buffer[8192];
-  ssize_t n;
-  while (ok && (n = read(in, buffer, sizeof buffer)) > 0) ok = write(out, buffer, static_cast<size_t>(n)) == n;
-  if (out >= 0) close(out);
+  ssize_t n = 0;
+  while (ok && (n = read(in, buffer, sizeof buffer)) > 0) ok = write_all(out, buffer, static_cast<size_t>(n));
+  ok = ok && n == 0 && fsync(out) == 0;
+  if (out >= 0 && close(out) != 0) ok = false;
   close(in);
-  if (!ok) unlink(to.c_str());
+  ok = ok && put_in_place(part, dir + "/" + name);
+  unlink(part.c_str());
   return ok;
 }
 
 // Copies the files of from that are missing in to, folders included; links
-// are not followed.
+// are not followed. Part files of earlier, killed copies are removed.
 void seed(const std::string& from, const std::string& to) {
+  if (DIR* d = opendir(to.c_str())) {
+    while (dirent* e = readdir(d))
+      if (stale_part(e->d_name)) unlinkat(dirfd(d), e->d_name, 0);
+    closedir(d);
+  }
   DIR* d = opendir(from.c_str());
   if (!d) return;
   while (dirent* e = readdir(d)) {
@@ -79,7 +134,7 @@ void seed(const std::string& from, const std::string& to) {
     if (S_ISDIR(st.st_mode)) {
       if (mkdir(dst.c_str(), 0755) == 0 || is_dir(dst)) seed(src, dst);
     } else if (S_ISREG(st.st_mode) && lstat(dst.c_str(), &there) != 0) {
-      copy_file(src, dst);
+      copy_file(src, to, name);
     }
   }
   closedir(d);
@@ -112,20 +167,18 @@ void map_defaults() {
   if (is_dir(data + "/P")) dos_map_drive(15, DosDrive{data + "/P", true, false});
 }
 
+// Maps one "L=/host/dir[,ro][,cdrom]" entry; false with what is wrong.
 bool parse_entry(const std::string& entry, std::string& error) {
   size_t eq = entry.find('=');
   char letter = entry.empty() ? 0 : static_cast<char>(entry[0] & ~0x20);
+  const std::string named = "entry \"" + entry + "\": ";
   if (eq != 1 || letter < 'A' || letter > 'Z') {
-    error = "bad drive entry \"" + entry + "\" (expected L=/host/dir[,ro][,cdrom])";
+    error = named + "expected L=/host/dir[,ro][,cdrom]";
     return false;
   }
   std::string rest = entry.substr(2);
   size_t comma = rest.find(',');
   DosDrive drive{rest.substr(0, comma), false, false};
-  if (drive.host_root.empty() || drive.host_root[0] != '/') {
-    error = "drive " + std::string(1, letter) + ": needs an absolute host directory";
-    return false;
-  }
   while (comma != std::string::npos) {
     size_t next = rest.find(',', comma + 1);
     std::string flag = rest.substr(comma + 1, next - comma - 1);
@@ -134,10 +187,18 @@ bool parse_entry(const std::string& entry, std::string& error) {
     } else if (flag == "cdrom") {
       drive.cdrom = true;
     } else {
-      error = "drive " + std::string(1, letter) + ": unknown flag \"" + flag + "\"";
+      error = named + "unknown flag \"" + flag + "\" (known: ro, cdrom)";
       return false;
     }
     comma = next;
+  }
+  if (drive.host_root.empty() || drive.host_root[0] != '/') {
+    error = named + "the folder must be an absolute path";
+    return false;
+  }
+  if (!is_dir(drive.host_root)) {
+    error = named + "no such folder";
+    return false;
   }
   dos_map_drive(letter - 'A', drive);
   return true;
@@ -313,7 +374,11 @@ void dos_startup(int argc, char** argv) {
   const char* setting = getenv("KELVORA_DRIVES");
   std::string error;
   if (setting && *setting) {
-    if (!dos_map_from_setting(setting, error)) fprintf(stderr, "kelvora: KELVORA_DRIVES: %s\n", error.c_str());
+    // A program on a wrong drive map would fail later and less clearly.
+    if (!dos_map_from_setting(setting, error)) {
+      fprintf(stderr, "kelvora: KELVORA_DRIVES: %s\n", error.c_str());
+      exit(DOS_EXIT_BAD_DRIVES);
+    }
   } else {
     map_defaults();
   }

@@ -1,7 +1,13 @@
 // DOS paths on the drive map: names, case folding, escapes, devices, current
 // directories.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include "platform/dos.h"
 #include "platform/dos_internal.h"
 #include "support/temp_drives.h"
@@ -141,21 +147,45 @@ TEST_F(DosPaths, HostPathsBackToDos) {
 
 TEST(DosDriveSetting, ParsesEntriesAndReportsBadOnes) {
   TempDrives drives;
+  for (const char* dir : {"c", "d", "p"}) drives.make_dir(dir);
+  drives.write("file", "not a folder");
+  const std::string root = drives.root();
   std::string error;
-  EXPECT_TRUE(dos_map_from_setting("c=/x/c;D=/x/d,cdrom;P=/x/p,ro;", error));
+  EXPECT_TRUE(dos_map_from_setting("c=" + root + "/c;D=" + root + "/d,cdrom;P=" + root + "/p,ro;", error));
   ASSERT_NE(dos_drive(2), nullptr);
-  EXPECT_EQ(dos_drive(2)->host_root, "/x/c");
+  EXPECT_EQ(dos_drive(2)->host_root, root + "/c");
   EXPECT_FALSE(dos_drive(2)->read_only);
   EXPECT_TRUE(dos_drive(3)->cdrom);
   EXPECT_TRUE(dos_drive(3)->read_only);
   EXPECT_TRUE(dos_drive(15)->read_only);
   EXPECT_EQ(dos_drive(0), nullptr);
-  const char* bad[] = {"C:/x", "1=/x", "C=relative", "C=/x,rw", "CC=/x", "="};
-  for (const char* b : bad) {
+  struct Bad { std::string entry, problem; };
+  const Bad bad[] = {
+      {"C:/x", "expected L=/host/dir[,ro][,cdrom]"}, {"1=/x", "expected L=/host/dir[,ro][,cdrom]"},
+      {"CC=/x", "expected L=/host/dir[,ro][,cdrom]"}, {"=", "expected L=/host/dir[,ro][,cdrom]"},
+      {"C=relative", "the folder must be an absolute path"}, {"C=", "the folder must be an absolute path"},
+      {"C=" + root + "/missing", "no such folder"}, {"C=" + root + "/file", "no such folder"},
+      {"C=" + root + "/c,rw", "unknown flag \"rw\" (known: ro, cdrom)"},
+  };
+  for (const Bad& b : bad) {
     error.clear();
-    EXPECT_FALSE(dos_map_from_setting(b, error)) << b;
-    EXPECT_FALSE(error.empty()) << b;
+    EXPECT_FALSE(dos_map_from_setting("D=" + root + "/d;" + b.entry, error)) << b.entry;
+    EXPECT_EQ(error, "entry \"" + b.entry + "\": " + b.problem);
+    EXPECT_NE(dos_drive(3), nullptr);   // the good entries are mapped
   }
+}
+
+TEST(DosStartupDeathTest, AnUnusableDriveMapEndsTheStart) {
+  TempDrives drives;
+  drives.map('C');
+  const std::string entries[] = {"C=relative/dir", "C=" + drives.root() + "/missing", drives.drive_map() + ",fast"};
+  for (const std::string& entry : entries) {
+    setenv("KELVORA_DRIVES", (drives.drive_map() + ";" + entry).c_str(), 1);
+    EXPECT_EXIT(dos_startup(0, nullptr), ::testing::ExitedWithCode(DOS_EXIT_BAD_DRIVES),
+                "^kelvora: KELVORA_DRIVES: entry \"" + entry + "\": [a-z\" ,():]+\n$")
+        << entry;
+  }
+  unsetenv("KELVORA_DRIVES");
 }
 
 TEST(DosStartup, MapsDrivesSetsKelvoraAndEntersTheProgramDirectory) {
@@ -206,6 +236,44 @@ TEST(DosStartup, DefaultDrivesSeedTheUserDrive) {
   EXPECT_TRUE(dos_drive(3)->cdrom);
   EXPECT_TRUE(dos_drive(15)->read_only);
   EXPECT_STREQ(dos_program_path(), "P:\\MALVO\\MALVO.EXE");
+  unsetenv("KELVORA_DATA");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("KELVORA");
+}
+
+// The names in a host folder, hidden ones included.
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Starts with a file size limit of 0: the first write raises SIGXFSZ, which
+// kills the process.
+void start_with_no_room_for_writes() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+  setrlimit(RLIMIT_FSIZE, &none);
+  dos_startup(0, nullptr);
+}
+
+// A start killed at the first write of the copy into C: leaves no file
+// there, so the next start copies it whole.
+TEST(DosStartupDeathTest, ACopyKilledAtItsFirstWriteLeavesNoShortFile) {
+  TempDrives drives;
+  drives.write("data/C/KELVORA/WUMBEL/WUMBEL.SYS", "settings");
+  unsetenv("KELVORA_DRIVES");
+  setenv("KELVORA_DATA", drives.host("data").c_str(), 1);
+  setenv("XDG_DATA_HOME", drives.host("home").c_str(), 1);
+  const std::string wumbel = drives.host("home/kelvora/C/KELVORA/WUMBEL");
+  EXPECT_EXIT(start_with_no_room_for_writes(), ::testing::KilledBySignal(SIGXFSZ), "");
+  ASSERT_TRUE(std::filesystem::is_directory(wumbel));
+  EXPECT_EQ(names_in(wumbel).size(), 1u);   // only the hidden part file
+  EXPECT_EQ(names_in(wumbel)[0].front(), '.');
+  dos_startup(0, nullptr);
+  EXPECT_EQ(names_in(wumbel), std::vector<std::string>{"WUMBEL.SYS"});   // the part file is gone
+  EXPECT_EQ(drives.read("home/kelvora/C/KELVORA/WUMBEL/WUMBEL.SYS"), "settings");
   unsetenv("KELVORA_DATA");
   unsetenv("XDG_DATA_HOME");
   unsetenv("KELVORA");
