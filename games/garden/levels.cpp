@@ -1,6 +1,7 @@
 #include "levels.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,23 +61,45 @@ const LEVELINFO builtin_levels[BUILTIN_LEVEL_COUNT] = {
 
 bool levels_is_comment(const char* line) { return std::strchr(line, ';') != nullptr; }
 
+namespace {
+
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// One decimal number after white space, as " %d" reads it, into value:
+// 1 converted, 0 no number here, -1 end of input, LEVEL_NUMBER_OUT_OF_RANGE
+// for a number outside min..max.
+int scan_number(const char*& at, long min, long max, long& value) {
+  while (is_space(*at)) ++at;
+  if (*at == '\0') return -1;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(at, &end, 10);
+  if (end == at) return 0;
+  at = end;
+  return errno == ERANGE || value < min || value > max ? LEVEL_NUMBER_OUT_OF_RANGE : 1;
+}
+
+}  // namespace
+
 int levels_parse_line(const char* line, LEVELINFO* record) {
-  long quota = 0;
-  int v[14] = {};
-  const int converted =
-      std::sscanf(line, " %ld %d %d %d %d %d %d %d %d %d %d %d %d %d %d", &quota, &v[0], &v[1], &v[2], &v[3],
-                  &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13]);
-  if (converted == LEVEL_FIELDS) {
-    record->timequota = static_cast<int32_t>(quota);
-    record->speed = static_cast<int16_t>(v[0]);
-    SPAWNRULE* rules[3] = {&record->mole, &record->mushroom, &record->weed};
-    for (int kind = 0; kind < 3; ++kind) {
-      const int* f = &v[1 + 4 * kind];
-      *rules[kind] = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2]),
-                      static_cast<int16_t>(f[3])};
-    }
-    record->castle = static_cast<int16_t>(v[13]);
+  long v[LEVEL_FIELDS] = {};
+  int converted = 0;
+  for (const char* at = line; converted < LEVEL_FIELDS; ++converted) {
+    const long min = converted == 0 ? INT32_MIN : INT16_MIN;
+    const long max = converted == 0 ? INT32_MAX : INT16_MAX;
+    const int result = scan_number(at, min, max, v[converted]);
+    if (result == LEVEL_NUMBER_OUT_OF_RANGE) return result;
+    if (result != 1) return converted == 0 ? result : converted;
   }
+  record->timequota = static_cast<int32_t>(v[0]);
+  record->speed = static_cast<int16_t>(v[1]);
+  SPAWNRULE* rules[3] = {&record->mole, &record->mushroom, &record->weed};
+  for (int kind = 0; kind < 3; ++kind) {
+    const long* f = &v[2 + 4 * kind];
+    *rules[kind] = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2]),
+                    static_cast<int16_t>(f[3])};
+  }
+  record->castle = static_cast<int16_t>(v[14]);
   return converted;
 }
 

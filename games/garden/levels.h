@@ -35,15 +35,20 @@ constexpr int16_t LEVEL_SPEED_MAX = 1000;
 
 // A new table of records (free it with nq_free) and their number: those of
 // the file when it has six or more record lines, else the built-in ones. A
-// record line that converts some but not all fifteen numbers, or a blank
-// line, is the fatal report "Fout in nivo-bestand FEZEL.LVL, regel n"; a
-// line that converts nothing is passed over (its record stays zero).
+// record line that converts some but not all fifteen numbers, a number too
+// large for its field, or a blank line, is the fatal report "Fout in
+// nivo-bestand FEZEL.LVL, regel n"; a line that converts nothing is passed
+// over (its record stays zero).
 LEVELINFO* levels_read(const char* filename, int16_t* count);
 // A new copy of the built-in table.
 LEVELINFO* levels_builtin_copy(int16_t* count);
 
-// The fifteen numbers of one line into the record: the count converted, or
-// -1 (end of input) for a blank line.
+// The fifteen numbers of one line into the record (decimal, as " %ld %d ..."
+// reads them; text after the fifteenth is ignored): the count converted, -1
+// (end of input) for a blank line, or LEVEL_NUMBER_OUT_OF_RANGE for a number
+// that does not fit its field (32 bits for the time quota, 16 for the rest).
+// The record is changed only when all fifteen were converted.
+constexpr int LEVEL_NUMBER_OUT_OF_RANGE = -2;
 int levels_parse_line(const char* line, LEVELINFO* record);
 bool levels_is_comment(const char* line);
 

@@ -114,6 +114,11 @@ TEST(LevelFileDeath, AShortLineIsAFatalReportWithItsLineNumber) {
       {"fourteen numbers", "; c\n" + records(2) + "100 30 1 1 1 1 0 0 0 0 0 0 0 0\n" + records(4), "regel 4"},
       {"blank line", records(6) + "\n", "regel 7"},
       {"one number", "; a\n; b\n42\n" + records(6), "regel 3"},
+      {"speed past 16 bits", records(1) + "100 32768 1 1 1 1 0 0 0 0 0 0 0 0 3\n" + records(5), "regel 2"},
+      {"castle below 16 bits", records(6) + "100 30 1 1 1 1 0 0 0 0 0 0 0 0 -32769\n", "regel 7"},
+      {"quota past 32 bits", "2147483648 30 1 1 1 1 0 0 0 0 0 0 0 0 3\n" + records(6), "regel 1"},
+      {"past every integer", records(2) + "1 99999999999999999999 1 1 1 1 0 0 0 0 0 0 0 0 3\n" + records(4),
+       "regel 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,6 +129,31 @@ TEST(LevelFileDeath, AShortLineIsAFatalReportWithItsLineNumber) {
           levels_read(LEVEL_FILE, &n);
         },
         std::string("Fout in nivo-bestand FEZEL\\.LVL, ") + c.line);
+  }
+}
+
+TEST(LevelLine, NumbersAtTheEndsOfTheirFieldsKeepTheirValues) {
+  LEVELINFO record{};
+  EXPECT_EQ(levels_parse_line(" 2147483647 32767 -32768 +5 0 0 0 0 0 0 0 0 0 0 -1 text\r\n", &record), LEVEL_FIELDS);
+  EXPECT_EQ(record.timequota, INT32_MAX);
+  EXPECT_EQ(record.speed, INT16_MAX);
+  EXPECT_EQ(record.mole.clear, INT16_MIN);
+  EXPECT_EQ(record.mole.min, 5);
+  EXPECT_EQ(record.castle, -1);
+  EXPECT_EQ(levels_parse_line("-2147483648 1 1 1 1 1 1 1 1 1 1 1 1 1 1", &record), LEVEL_FIELDS);
+  EXPECT_EQ(record.timequota, INT32_MIN);
+  struct Case {
+    const char* line;
+    int result;
+  };
+  const Case cases[] = {{"", -1},          {" \r\n", -1},   {"nivo 1", 0}, {"+ 1", 0}, {"12abc", 1},
+                        {"1 2 3", 3},      {"1 -32769", LEVEL_NUMBER_OUT_OF_RANGE},
+                        {"-2147483649", LEVEL_NUMBER_OUT_OF_RANGE}, {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 32768",
+                                                                    LEVEL_NUMBER_OUT_OF_RANGE}};
+  for (const Case& c : cases) {
+    LEVELINFO untouched{7, 7, {}, {}, {}, 7};
+    EXPECT_EQ(levels_parse_line(c.line, &untouched), c.result) << c.line;
+    EXPECT_EQ(untouched.timequota, 7) << c.line;
   }
 }
 
