@@ -19,8 +19,9 @@
 //                           (PNG in a graphics mode; the text screen as text,
 //                           to <file>.txt, always)
 //
-// A <key> is a set-1 make code, decimal or hex (0x1c or 1ch), with "e0:" in
-// front for the grey keys (e0:48 is the grey Up), or one of the names esc,
+// A <key> is a set-1 make code, decimal or hex (0x1c or 1ch), or "e0:" and a
+// make code in hex (scan codes are written so) for the grey keys (e0:48, like
+// e0:0x48, is the grey Up), or one of the names esc,
 // enter, space, tab, backspace, shift, rshift, ctrl, alt, capslock, numlock,
 // f1 to f12, up, down, left, right, home, end, pgup, pgdn, ins, del (the
 // keypad keys; e0:up is the grey one) and a to z.
@@ -106,7 +107,9 @@ class Parser {
   std::vector<Event>& events() { return events_; }
 
  private:
-  static bool number(const std::string& word, long long& value) {
+  // Decimal unless written as hex (0x1c, 1ch); plain digits are hex too
+  // when hex_digits is set.
+  static bool number(const std::string& word, long long& value, bool hex_digits = false) {
     if (word.empty()) return false;
     const char* begin = word.c_str();
     char* end = nullptr;
@@ -114,9 +117,10 @@ class Parser {
       value = std::strtoll(begin, &end, 16);
       return end == begin + word.size() - 1;
     }
-    bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
-    value = std::strtoll(hex ? begin + 2 : begin, &end, hex ? 16 : 10);
-    return *end == '\0' && end != (hex ? begin + 2 : begin);
+    bool prefix = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+    const char* digits = prefix ? begin + 2 : begin;
+    value = std::strtoll(digits, &end, prefix || hex_digits ? 16 : 10);
+    return *end == '\0' && end != digits;
   }
 
   static bool read_number(std::istringstream& in, long long& value) {
@@ -150,7 +154,7 @@ class Parser {
     bool shift = false;
     if (w.size() == 1 && w[0] >= 'a' && w[0] <= 'z') return us_layout_key(w[0], make, shift);
     long long value = 0;
-    if (!number(w, value) || value < 1 || value > 0x7F) return false;
+    if (!number(w, value, grey) || value < 1 || value > 0x7F) return false;
     make = static_cast<uint8_t>(value);
     return true;
   }

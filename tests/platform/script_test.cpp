@@ -52,6 +52,13 @@ TEST_F(Script, KeyNamesAndCodeFormsAgree) {
   EXPECT_EQ(drain(), (std::vector<uint16_t>{0x011B, 0x011B, 0x011B, 0x011B, 0x1E61, 0x1E61, 0x0A39}));
 }
 
+// After "e0:" a make code is hex, as scan codes are written; alone it is decimal.
+TEST_F(Script, GreyKeyCodesAreHex) {
+  ASSERT_TRUE(host_script("press e0:48\npress e0:0x48\npress e0:48h\npress e0:up\npress 48\npress e0:1c\n"));
+  pc_wait_until(host_micros() + 1'000'000);
+  EXPECT_EQ(drain(), (std::vector<uint16_t>{0x4800, 0x4800, 0x4800, 0x4800, 0x3062, 0x1C0D}));
+}
+
 TEST_F(Script, MouseMovesAndClicksWithinTheLimits) {
   MouseInput& m = mouse_input();
   m.xmin = 0, m.xmax = 319, m.ymin = 0, m.ymax = 199;
