@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "platform/backend.h"
@@ -103,6 +104,20 @@ void fall_back_to_headless(const char* why) {
   if (script_used_up()) timeout_start(now);
 }
 
+// KELVORA_FRAME_LOG names a file that gets the wall-clock time of every
+// frame the window shows, in microseconds, one a line (for the benchmarks).
+void log_frame() {
+  static FILE* log = [] {
+    const char* path = std::getenv("KELVORA_FRAME_LOG");
+    return path && *path ? std::fopen(path, "w") : nullptr;
+  }();
+  if (!log) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(log, "%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+  std::fflush(log);
+}
+
 Shown what_is_shown() {
   const VideoState& v = video_state();
   const MouseInput& m = mouse_input();
@@ -178,6 +193,7 @@ void host_present_due(bool force) {
   Backend* b = host_backend();
   if (!b || host_settings().headless) return;
   b->present();
+  log_frame();
   h.shown = now;
   h.presented = true;
   h.last_present = t;

@@ -395,6 +395,12 @@ std::unique_ptr<Backend> make_sdl_backend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // The screens are small and change at 25 frames a second or less: SDL's
+  // software renderer draws them exactly, with no GPU driver loaded (a GL
+  // stack would cost some 80 MB and a dozen threads). SDL_RENDER_DRIVER in
+  // the environment still picks another renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = window_scale();
   SDL_Window* window = SDL_CreateWindow("Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         WINDOW_UNIT.width * scale, WINDOW_UNIT.height * scale, SDL_WINDOW_RESIZABLE);

@@ -132,6 +132,8 @@ std::unique_ptr<SndMusic> snd_speaker_music(const SndMidiSong& song, uint32_t ra
 // Null when the soundfont cannot be loaded.
 std::unique_ptr<SndMusic> snd_gm_music(const uint8_t* data, size_t size, uint32_t rate);
 const char* snd_gm_soundfont();   // the soundfont's path, null when none exists
+// A soundfont exists and FluidSynth could be opened (opens it the first time).
+bool snd_gm_available();
 void snd_gm_shutdown();
 
 int32_t snd_clamp16(int32_t value);
@@ -152,6 +154,8 @@ struct SndVoiceSetup {
 bool snd_mixer_open(bool want_device);
 uint32_t snd_mixer_rate();
 void snd_mixer_close();
+// The device is unpaused: something plays. It is paused while nothing does.
+bool snd_mixer_running();
 
 void snd_mixer_play(SndVoiceId id, const SndSample& sample, SndVoiceSetup setup, uint64_t now_us);
 void snd_mixer_stop(SndVoiceId id);

@@ -81,7 +81,7 @@ int make_renderer(const uint8_t* bytes, uint32_t size, MusicFormat format, const
                   uint8_t device, std::unique_ptr<SndMusic>& music) {
     const bool has_device = snd_mixer_open(want_device());
     if (device == SND_MUSIC_MPU401) {
-        if (!snd_gm_soundfont())
+        if (!snd_gm_available())
             return SND_ERR_NO_DEVICE;
         if (has_device && !(music = snd_gm_music(bytes, size, snd_mixer_rate())))
             return SND_ERR_NO_DEVICE;
@@ -240,7 +240,7 @@ int snd_detect_adlib() { return logged("snd_detect_adlib", g_kit.started ? 1 : 0
 int snd_init_mpu401() {
     if (!g_kit.started)
         return logged("snd_init_mpu401", SND_ERR_NOT_STARTED);
-    return logged("snd_init_mpu401", snd_gm_soundfont() ? SND_OK : 1);
+    return logged("snd_init_mpu401", snd_gm_available() ? SND_OK : 1);
 }
 
 int snd_set_music_device(uint8_t device) {

@@ -44,6 +44,7 @@ struct MusicVoice {
 struct Mixer {
     bool tried = false;
     SDL_AudioDeviceID device = 0;
+    bool running = false;         // the device is unpaused
     Voice voices[2];
     MusicVoice music;
     std::vector<int32_t> mix;
@@ -154,8 +155,22 @@ bool open_device() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(g_mixer.device, 0);
     return true;
+}
+
+// The device runs only while something plays: with nothing to mix the audio
+// thread sleeps instead of mixing silence. The callback ends voices on its
+// own, so the kit's calls look again.
+void run_device_as_needed() {
+    if (!g_mixer.device)
+        return;
+    bool playing = g_mixer.music.active && g_mixer.music.renderer;
+    for (const Voice& v : g_mixer.voices)
+        playing = playing || v.active;
+    if (playing == g_mixer.running)
+        return;
+    g_mixer.running = playing;
+    SDL_PauseAudioDevice(g_mixer.device, playing ? 0 : 1);
 }
 
 // Clocked mode: lets the voice's time run on to now (as far as granted).
@@ -191,6 +206,8 @@ bool snd_mixer_open(bool want_device) {
 
 uint32_t snd_mixer_rate() { return OUTPUT_RATE; }
 
+bool snd_mixer_running() { return g_mixer.running; }
+
 void snd_mixer_close() {
     {
         DeviceLock lock;
@@ -218,16 +235,19 @@ void snd_mixer_play(SndVoiceId id, const SndSample& sample, SndVoiceSetup setup,
     settle(v);
     if (v.length_us == 0)
         v.active = false;
+    run_device_as_needed();
 }
 
 void snd_mixer_stop(SndVoiceId id) {
     DeviceLock lock;
     voice(id) = Voice{};
+    run_device_as_needed();
 }
 
 bool snd_mixer_playing(SndVoiceId id, uint64_t now_us) {
     DeviceLock lock;
     advance_clocked(voice(id), now_us);
+    run_device_as_needed();
     return voice(id).active;
 }
 
@@ -249,16 +269,19 @@ void snd_mixer_play_music(std::unique_ptr<SndMusic> music, uint64_t length_us, b
     piece.start_us = now_us;
     piece.length_frames = length_us * OUTPUT_RATE / 1000000;
     piece.active = true;
+    run_device_as_needed();
 }
 
 void snd_mixer_stop_music() {
     DeviceLock lock;
     g_mixer.music = MusicVoice{};
+    run_device_as_needed();
 }
 
 bool snd_mixer_music_playing(uint64_t now_us) {
     DeviceLock lock;
     MusicVoice& music = g_mixer.music;
+    run_device_as_needed();
     if (!music.active || music.loop)
         return music.active;
     if (g_mixer.device)

@@ -1,6 +1,6 @@
 // The real mixer path: SDL's disk audio driver writes what the kit renders to
 // a file in a temporary directory; every kind of sound must leave samples that
-// are not silent.
+// are not silent, and the device runs only while something plays.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,11 +10,14 @@
 #include <iterator>
 
 #include "platform/snd.h"
+#include "platform/snd_inner.h"
 #include "support/snd_test_files.h"
 
 using namespace sndtest;
 
 namespace {
+
+constexpr Uint32 MUSIC_TAIL_MS = 600;   // the mixer lets music fade for half a second
 
 struct Piece {
     const char* name;
@@ -61,11 +64,15 @@ TEST(SndAudio, DiskDriverReceivesSound) {
         ASSERT_EQ(snd_start(), SND_OK);
         ASSERT_GE(snd_sb_init(), 0);
         snd_set_music_device(piece.music_device);
+        EXPECT_FALSE(snd_mixer_running());
         ASSERT_EQ(piece.play(piece.file.data(), uint32_t(piece.file.size())), SND_OK);
+        EXPECT_TRUE(snd_mixer_running());
         for (int i = 0; i < 300 && piece.playing(); ++i)
             SDL_Delay(10);
         EXPECT_EQ(piece.playing(), 0) << "still playing after 3 s";
-        SDL_Delay(50);
+        SDL_Delay(MUSIC_TAIL_MS);   // notes still fading
+        piece.playing();
+        EXPECT_FALSE(snd_mixer_running()) << "the device mixes silence";
         snd_close();
         EXPECT_GT(peak_of(out), 1000);
     }
