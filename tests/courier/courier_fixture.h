@@ -13,6 +13,7 @@
 #include "foundation/messages.h"
 #include "games/courier/hover_state.h"
 #include "platform/gfx.h"
+#include "support/picture_files.h"
 #include "support/screen_harness.h"
 
 // Lines end in CR LF in the file; the fixtures are written with LF alone.
@@ -83,6 +84,13 @@ inline const std::string ATLAS = crlf(
     "Poseidonia, 10, 10\n"
     "No line end, 1, 1");
 
+// A resource library for screens that show pictures: none of the game's
+// pictures is in it, so each is simply missing.
+inline void give_library(HeadlessPlatform& platform, CScr& scr) {
+  platform.drives().write("C/TRONSEL.FGI", testpics::lib_entry("DUMMY.PCX", testpics::pcx(2, 2, 1)));
+  ASSERT_EQ(scr.set_resourcefilepath("C:\\TRONSEL.FGI"), 0);
+}
+
 class CourierTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -90,6 +98,7 @@ class CourierTest : public ScreenTest {
     courier_reset_game_statics();
     msg_set_filename("C:\\FOUT.DOC");
     gfx_set_video_mode(18);
+    give_library(platform_, scr());
     game_ = std::make_unique<CCourierGame>(&area_);
     game_->set_scr(&scr());
     game_->load_atlas(ATLAS.data(), static_cast<uint32_t>(ATLAS.size()));
