@@ -24,9 +24,12 @@ struct Chunk {
 // ---- Palette ---------------------------------------------------------------
 
 // Packets for the entries that differ from before (all of them without one).
-std::optional<Chunk> colour_chunk(FlicKind kind, const Colours* before, const Colours& now) {
-  auto changed = [&](int i) { return !before || !((*before)[static_cast<size_t>(i)] == now[static_cast<size_t>(i)]); };
-  const bool eight_bit = kind == FlicKind::flc;
+std::optional<Chunk> colour_chunk(const FlicMovie& movie, const Colours* before, const Colours& now) {
+  auto changed = [&](int i) {
+    if (i < movie.palette_first || i > movie.palette_last) return false;
+    return !before || !((*before)[static_cast<size_t>(i)] == now[static_cast<size_t>(i)]);
+  };
+  const bool eight_bit = movie.kind == FlicKind::flc;
   ByteWriter out;
   out.u16(0);
   unsigned packets = 0;
@@ -36,7 +39,7 @@ std::optional<Chunk> colour_chunk(FlicKind kind, const Colours* before, const Co
     while (first < 256 && !changed(first)) ++first;
     if (first == 256) break;
     int last = first;
-    while (last + 1 < 256 && (changed(last + 1) || (last + 2 < 256 && changed(last + 2)))) ++last;
+    while (last + 1 < 256 && (changed(last + 1) || (last + 2 <= movie.palette_last && changed(last + 2)))) ++last;
     out.u8(static_cast<unsigned>(first - index));
     out.u8(static_cast<unsigned>((last - first + 1) & 0xFF));
     for (int i = first; i <= last; ++i) {
@@ -251,11 +254,11 @@ Bytes frame_bytes(const std::vector<Chunk>& chunks, size_t number) {
   return out.take();
 }
 
-Bytes encode_frame(FlicKind kind, const FlicFrame* before, const FlicFrame& after, size_t number) {
+Bytes encode_frame(const FlicMovie& movie, const FlicFrame* before, const FlicFrame& after, size_t number) {
   std::vector<Chunk> chunks;
-  if (auto colours = colour_chunk(kind, before ? &before->colours : nullptr, after.colours))
+  if (auto colours = colour_chunk(movie, before ? &before->colours : nullptr, after.colours))
     chunks.push_back(std::move(*colours));
-  if (auto picture = picture_chunk(kind, before ? &before->image : nullptr, after.image))
+  if (auto picture = picture_chunk(movie.kind, before ? &before->image : nullptr, after.image))
     chunks.push_back(std::move(*picture));
   return frame_bytes(chunks, number);
 }
@@ -266,6 +269,8 @@ void check(const FlicMovie& movie) {
   for (const FlicFrame& f : movie.frames)
     if (f.image.width() != first.width() || f.image.height() != first.height())
       throw std::invalid_argument("FLIC frames of different sizes");
+  if (movie.palette_first < 0 || movie.palette_last > 255 || movie.palette_first > movie.palette_last)
+    throw std::invalid_argument("FLIC palette range out of 0-255");
   if (movie.kind == FlicKind::flc && first.width() % 2)
     throw std::invalid_argument("FLC pictures need an even width");
   for (const FlicFrame& f : movie.frames)
@@ -299,8 +304,8 @@ std::vector<uint8_t> flic_write(const FlicMovie& movie) {
   check(movie);
   std::vector<Bytes> frames;
   for (size_t i = 0; i < movie.frames.size(); ++i)
-    frames.push_back(encode_frame(movie.kind, i ? &movie.frames[i - 1] : nullptr, movie.frames[i], i + 1));
-  frames.push_back(encode_frame(movie.kind, &movie.frames.back(), movie.frames.front(), movie.frames.size() + 1));
+    frames.push_back(encode_frame(movie, i ? &movie.frames[i - 1] : nullptr, movie.frames[i], i + 1));
+  frames.push_back(encode_frame(movie, &movie.frames.back(), movie.frames.front(), movie.frames.size() + 1));
   ByteWriter out;
   put_header(out, movie, static_cast<uint32_t>(FLIC_HEADER_SIZE + frames.front().size()));
   for (const Bytes& f : frames) out.bytes(f);

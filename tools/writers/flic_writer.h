@@ -38,6 +38,9 @@ struct FlicFrame {
 struct FlicMovie {
   FlicKind kind = FlicKind::flc;
   uint32_t speed = 5;   // FLI: 1/70 seconds a frame; FLC: milliseconds
+  // The palette entries the animation writes; the others are never sent, so
+  // the colours a player keeps there stay as they are.
+  int palette_first = 0, palette_last = 255;
   std::vector<FlicFrame> frames;   // all of one size; FLC widths even
 };
 
