@@ -6,12 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/courier/atlas_file.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
 #include "foundation/messages.h"
 #include "games/courier/hover_state.h"
+#include "platform/fgf_format.h"
 #include "platform/gfx.h"
 #include "support/picture_files.h"
 #include "support/screen_harness.h"
@@ -83,6 +85,24 @@ inline const std::string ATLAS = crlf(
     "D:ATLANT.LCX\n"
     "Poseidonia, 10, 10\n"
     "No line end, 1, 1");
+
+// A font of height 10 whose characters are solid blocks 4 pixels wide.
+inline std::string block_font() {
+  FgfFont font = fgf_make(10, 8, ' ', '~');
+  const std::vector<uint8_t> ink(80, 1), blank(30, 0);
+  for (int c = '!'; c <= '~'; ++c) fgf_set_glyph(font, static_cast<uint8_t>(c), 4, ink.data());
+  fgf_set_glyph(font, ' ', 3, blank.data());
+  const std::vector<uint8_t> bytes = fgf_encode(font);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The game's three fonts, all the block font, with the first as default.
+inline void give_fonts(HeadlessPlatform& platform, CScr& scr) {
+  for (const char* name : {"TRONSEL.FGF", "MEDIUM.FGF", "KLEIN.FGF"}) {
+    platform.drives().write(std::string("C/") + name, block_font());
+  }
+  ASSERT_EQ(scr.set_defaultfont("TRONSEL.FGF"), 0);
+}
 
 // A resource library for screens that show pictures: none of the game's
 // pictures is in it, so each is simply missing.
