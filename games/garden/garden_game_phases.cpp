@@ -38,10 +38,15 @@ const char* const bar_buttons[] = {"Opnieuw", "Pauze", PLAYERS_TOGGLE};
 
 // Steps shared by the phases.
 
+// The palette pushed here is popped at the next enabled paint. A level can
+// end before that paint (one whose time is up at its first tick): the new
+// push then takes the place of the one still pending, so the stack stays
+// balanced and the screen does not stay dark.
 void CGardenGame::clear_playfield(const char* background) {
   static const uint8_t black[3] = {0, 0, 0};
   m_scr->begin_draw();
   fill_area(&m_area, 0);
+  if (m_palettepending) m_scr->pop_palette(0, false);
   m_scr->fill_colors(80, 80, black);
   m_scr->push_palette();
   m_palettepending = 1;

@@ -16,6 +16,7 @@
 #include "games/garden/garden_globals.h"
 #include "foundation/strings.h"
 #include "screen/cmessage.h"
+#include "screen/cpalette.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"
 #include "screen/ctimer.h"
@@ -186,6 +187,35 @@ TEST_F(GardenGameTest, TheBonusCountsOutTheTimeLeft) {
   EXPECT_EQ(game_->m_level, 1);
   EXPECT_EQ(game_->m_score1, 9 * 5);
   EXPECT_STREQ(game_->m_scoredata.get_text(0), "000045");
+}
+
+// A word line at the end of the level file leaves a zero record there: no
+// time, nothing to clear, so each such level ends at its first tick, before
+// the palette pushed at its start was popped. Level after level must still
+// come in colour, with the palette stack as deep as after one level.
+TEST_F(GardenGameTest, LevelsThatEndAtTheirFirstTickKeepThePaletteBalanced) {
+  std::string lines;
+  for (int i = 0; i < 6; ++i) lines += "10 30 0 0 0 0 0 0 0 0 0 0 0 0 1\n";
+  platform_.drives().write("C/FEZEL.LVL", lines + "einde\n");
+  start(false, 6);
+  ASSERT_EQ(game_->m_nrlevels, 7);
+  auto intro_in_colour = [&] {
+    uint8_t grass[3] = {};
+    scr().current_palette()->get_range(90, 1, grass);   // the announcement's lawn
+    return grass[0] + grass[1] + grass[2] > 0;
+  };
+  turns(2);
+  const int depth = CScr::m_palette_stack->count();
+  ASSERT_TRUE(intro_in_colour());
+  for (int level = 7; level <= 18; ++level) {
+    SCOPED_TRACE(level);
+    skip_intro();
+    ASSERT_GE(turns_until([&] { return game_->get_gamephase() == PHASE_INTRO; }, 5), 0);
+    EXPECT_EQ(game_->m_level, level);
+    turns(2);
+    EXPECT_EQ(CScr::m_palette_stack->count(), depth);
+    EXPECT_TRUE(intro_in_colour());
+  }
 }
 
 TEST_F(GardenGameTest, TheFirstJoystickMessageOnlyArms) {
