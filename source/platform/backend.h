@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // What the screen shows now as 0xRRGGBB pixels: page 0 through the DAC in a
@@ -20,5 +21,6 @@ class Backend {
   virtual void present() = 0;                     // show the current frame
   virtual void wait(uint64_t max_micros) = 0;     // sleep until an event or the time
 };
-// The SDL2 window backend; null when no display can be opened.
-std::unique_ptr<Backend> make_sdl_backend();
+// The SDL2 window backend; null, with the reason in why ("no display" when
+// there is none), when no window can be opened.
+std::unique_ptr<Backend> make_sdl_backend(std::string& why);

@@ -90,18 +90,13 @@ void read_timeout(HostSettings& s) {
   s.timeout_micros = static_cast<uint64_t>(seconds * 1e6);
 }
 
-// Without a display a program still runs on the real clock, in its terminal,
-// until it needs the window; then it goes on headless, the virtual clock
-// going on from the real time so that time never runs back.
-void fall_back_to_headless(const char* why) {
-  Host& h = host();
-  std::fprintf(stderr, "kelvora: %s; running headless\n", why);
-  uint64_t now = real_micros();
-  h.settings.headless = true;
-  h.settings.want_window = false;
-  timeout_stop();
-  vclock_set(now);
-  if (script_used_up()) timeout_start(now);
+// A window is wanted but none can be opened: a run without one is asked for
+// by name, so the program ends here rather than play unseen.
+[[noreturn]] void end_without_window(const std::string& why) {
+  const char* advice = "run it in a desktop session, or set KELVORA_BACKEND=headless for a run without a window";
+  if (why == "no display") std::fprintf(stderr, "kelvora: no display: %s\n", advice);
+  else std::fprintf(stderr, "kelvora: no window could be opened (%s): %s\n", why.c_str(), advice);
+  std::exit(HOST_EXIT_NO_WINDOW);
 }
 
 // KELVORA_FRAME_LOG names a file that gets the wall-clock time of every
@@ -179,8 +174,9 @@ void host_need_window() {
   Host& h = host();
   if (!host_settings().want_window || h.backend || h.window_tried) return;
   h.window_tried = true;
-  h.backend = make_sdl_backend();
-  if (!h.backend) fall_back_to_headless("no window could be opened");
+  std::string why;
+  h.backend = make_sdl_backend(why);
+  if (!h.backend) end_without_window(why);
 }
 
 void host_present_due(bool force) {

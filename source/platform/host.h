@@ -10,6 +10,10 @@
 // the program's own directory current.
 void host_startup(int argc, char** argv);
 bool host_headless();
+// The exit code of a program that needs a window where none can be opened
+// (no display) and the headless backend was not asked for; it says so on
+// stderr in one line.
+constexpr int HOST_EXIT_NO_WINDOW = 2;
 
 // Monotonic time in microseconds. Headless: virtual time that moves on by a
 // small fixed step at every read, so busy-waits end deterministically.

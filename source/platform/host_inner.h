@@ -93,7 +93,6 @@ void console_reset();
 void script_reset();
 void script_run_due(uint64_t now);
 uint64_t script_next_time();        // UINT64_MAX when used up
-bool script_used_up();
 // Loads KELVORA_SCRIPT when set; ends the run with a message when it is bad.
 void script_load_from_environment();
 

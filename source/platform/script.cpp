@@ -379,8 +379,6 @@ uint64_t script_next_time() {
   return s.next < s.events.size() ? s.events[s.next].time : UINT64_MAX;
 }
 
-bool script_used_up() { return script().next >= script().events.size(); }
-
 void script_load_from_environment() {
   const char* path = std::getenv("KELVORA_SCRIPT");
   if (!path || !*path) return;

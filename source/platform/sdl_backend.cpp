@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -372,6 +373,15 @@ Size mouse_grid() {
   return video.width > 0 ? Size{video.width, video.height} : Size{80, 25};
 }
 
+// Neither an X11 nor a Wayland display is named in the environment.
+bool no_display() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return false;
+  }
+  return true;
+}
+
 int window_scale() {
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = SDL_DisplayMode{0, 640, 480, 0, nullptr};
@@ -380,10 +390,13 @@ int window_scale() {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl_backend() {
-  if (live_backend) return nullptr;
+std::unique_ptr<Backend> make_sdl_backend(std::string& why) {
+  if (live_backend) {
+    why = "a window is open already";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "kelvora: no window: %s\n", SDL_GetError());
+    why = no_display() ? "no display" : SDL_GetError();
     return nullptr;
   }
   // Without a display SDL may fall back to a driver that shows nothing; such a
@@ -391,7 +404,7 @@ std::unique_ptr<Backend> make_sdl_backend() {
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
-    std::fprintf(stderr, "kelvora: no window: no display\n");
+    why = "no display";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
@@ -406,7 +419,7 @@ std::unique_ptr<Backend> make_sdl_backend() {
                                         WINDOW_UNIT.width * scale, WINDOW_UNIT.height * scale, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
-    std::fprintf(stderr, "kelvora: no window: %s\n", SDL_GetError());
+    why = SDL_GetError();
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;

@@ -1,6 +1,7 @@
 // FEZEL's start on the platform: a drive map that cannot be used stops it
-// at once with one line, and a first start killed while it copies the
-// sample files into C: leaves no short file for the next start to keep.
+// at once with one line, a first start killed while it copies the sample
+// files into C: leaves no short file for the next start to keep, and
+// without a display it ends at once unless the headless backend is asked for.
 #include <sys/resource.h>
 
 #include "support/program_runner.h"
@@ -13,19 +14,20 @@ class FezelStartTest : public ProgramRunTest {
  protected:
   FezelStartTest() : ProgramRunTest("FEZEL") {}
 
-  // A run on the default drives: C: is the user's folder under home/, P:
-  // and D: come from the sample data. With no_writes the process may write
-  // no byte to a file: its first write kills it.
-  int run_on_default_drives(const std::vector<std::string>& args, bool no_writes) {
-    Env env = headless_env("wait 100\n", "1");
-    env.erase("KELVORA_DRIVES");
-    env["KELVORA_DATA"] = DATA;
-    env["XDG_DATA_HOME"] = (root_ / "home").string();
+  // Runs FEZEL as run() does, with the variables named in unset taken out
+  // of its environment; with no_writes the process may write no byte to a
+  // file: its first write kills it.
+  Outcome run_without(const std::vector<std::string>& args, const Env& env, const std::vector<std::string>& unset,
+                      bool no_writes = false) const {
+    const fs::path err_file = root_ / "stderr.txt";
     const pid_t pid = fork();
     if (pid == 0) {
+      const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int null = open("/dev/null", O_RDWR);
-      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, fd);
-      unsetenv("KELVORA_DRIVES");
+      dup2(null, STDIN_FILENO);
+      dup2(null, STDOUT_FILENO);
+      dup2(err, STDERR_FILENO);
+      for (const std::string& name : unset) unsetenv(name.c_str());
       if (no_writes) {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_CORE, &none);
@@ -33,7 +35,20 @@ class FezelStartTest : public ProgramRunTest {
       }
       exec_program(args, env);
     }
-    return wait_for(pid);
+    Outcome result;
+    result.exit_code = wait_for(pid);
+    result.err = read_text(err_file);
+    return result;
+  }
+
+  // A run on the default drives: C: is the user's folder under home/, P:
+  // and D: come from the sample data.
+  Outcome run_on_default_drives(bool no_writes) const {
+    Env env = headless_env("wait 100\n", "1");
+    env.erase("KELVORA_DRIVES");
+    env["KELVORA_DATA"] = DATA;
+    env["XDG_DATA_HOME"] = (root_ / "home").string();
+    return run_without({}, env, {"KELVORA_DRIVES"}, no_writes);
   }
 };
 
@@ -61,13 +76,26 @@ TEST_F(FezelStartTest, AFirstStartKilledDuringTheCopyLeavesNoShortFile) {
   const fs::path settings = root_ / "home/kelvora/C/KELVORA/WUMBEL/WUMBEL.SYS";
   const std::string sample = read_text(DATA + "/C/KELVORA/WUMBEL/WUMBEL.SYS");
   ASSERT_FALSE(sample.empty());
-  EXPECT_EQ(run_on_default_drives({}, true), -1);   // killed by its first write
+  EXPECT_EQ(run_on_default_drives(true).exit_code, -1);   // killed by its first write
   EXPECT_FALSE(fs::exists(settings));
   // The next start (stopped by the platform a second after its input) copies them whole.
-  EXPECT_EQ(run_on_default_drives({}, false), 3);
+  EXPECT_EQ(run_on_default_drives(false).exit_code, 3);
   EXPECT_EQ(read_text(settings), sample);
   for (const auto& e : fs::directory_iterator(settings.parent_path()))
     EXPECT_NE(e.path().filename().string().front(), '.') << e.path();   // no part file left
+}
+
+TEST_F(FezelStartTest, WithoutADisplayItEndsAtOnceUnlessHeadlessWasAskedFor) {
+  Env env = headless_env("wait 100\n", "1");
+  env["KELVORA_BACKEND"] = "sdl";
+  env["SDL_VIDEODRIVER"] = "x11";
+  const Outcome r = run_without({}, env, {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err,
+            "kelvora: no display: run it in a desktop session, or set KELVORA_BACKEND=headless for a run without a "
+            "window\n");
+  env["KELVORA_BACKEND"] = "headless";
+  EXPECT_EQ(run_without({}, env, {"DISPLAY", "WAYLAND_DISPLAY"}).exit_code, 3);   // played until stopped
 }
 
 }  // namespace
