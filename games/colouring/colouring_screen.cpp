@@ -83,7 +83,7 @@ void CColouringScreen::on_paint() {
   }
   if (m_pendingbutton.text && *m_pendingbutton.text) {
     show_button(m_pendingbutton.text);
-    m_pendingbutton.set(nullptr);
+    m_pendingbutton.clear();
   }
 }
 

@@ -36,6 +36,8 @@ class ProgramDir {
 
   const std::string& name() const { return m_name; }
   FgiLibrary& library() { return m_library; }
+  // The whole tree, for files outside the program's folder (the disc's).
+  DataTree& tree() { return m_tree; }
   void add_file(const std::string& file, const std::vector<uint8_t>& bytes);
   void add_file(const std::string& file, const std::string& text);
   // Writes the program file and, when it has entries, the library.
