@@ -5,6 +5,7 @@
 #include <new>
 
 #include "box_board.h"
+#include "arcade/frame_pace.h"
 #include "cboxgame.h"
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
@@ -29,6 +30,10 @@ constexpr const char* MODULE = "main";
 constexpr int16_t VIDEO_MODE = 22;
 constexpr uint16_t CLOCK_INTERVAL = 20;
 constexpr int16_t GAME_TABLE_CAPACITY = 10;
+// The clock's interval alone gives some 233 frames a second; a frame of the
+// playfield takes at least this long (a step of one cell across 100 ms).
+constexpr const char* PACE_VARIABLE = "WOBRAN_FRAME_MS";
+constexpr uint32_t PACE_DEFAULT_MS = 25;
 
 const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
 const char* const SAMPLES[] = {nullptr};
@@ -50,14 +55,6 @@ CScr* make_screen(int argc, char** argv) {
            "\\KELVORA\\WUMBEL.DOC", "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\SUP*.DOC");
   if (!scr) assert_fail("scr", MODULE, __LINE__);
   return scr;
-}
-
-// The series settings file, read or asked for: the two sound devices.
-void read_sound_settings(int argc, char** argv, int16_t* sample_device, int16_t* music_device) {
-  char* path = gamelib_fullpath("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA");
-  char cdrom_letter = 0;
-  gamelib_soundconfig_cd(path, argc, argv, sample_device, music_device, "WUMBEL", &cdrom_letter);
-  nq_freeptr(path);
 }
 
 void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
@@ -142,8 +139,10 @@ void startup(int argc, char** argv) {
   CScr* scr = make_screen(argc, argv);
   if (!scr) return;
   int16_t sample_device = 2, music_device = 2;
-  read_sound_settings(argc, argv, &sample_device, &music_device);
+  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
+                              &music_device);
   set_up_devices(scr, sample_device, music_device);
+  pace_configure(PACE_VARIABLE, PACE_DEFAULT_MS);
   build_screen(scr);
   scr->run();
   delete scr;
