@@ -1,5 +1,6 @@
 #include "tools/tree/programs.h"
 
+#include "tools/tree/atlas_fixtures.h"
 #include "tools/tree/shared_data.h"
 
 const std::vector<ProgramData>& program_table() {
@@ -22,5 +23,6 @@ DataTree build_data_tree(const std::string& root) {
   }
   build_test_settings(tree);
   build_damaged_files(tree);
+  add_atlas_fixtures(tree);
   return tree;
 }
