@@ -77,8 +77,9 @@ bool parse_mode(const char* mode, int& flags, bool& text, std::string& plain) {
 
 // A DOS text stream. Reading drops a CR before LF and stops at Ctrl-Z, but
 // positions are byte offsets in the file, as a DOS run time reports and
-// seeks them. The stream is unbuffered above this cookie, so the position
-// the cookie reports is the program's.
+// seeks them. The C library's own buffer above this cookie is switched off:
+// it counts in characters handed over (and its seeks read forward from a
+// buffer boundary), which would lose the dropped CRs; the cookie buffers.
 struct TextFile {
   int fd = -1;
   FILE* stream = nullptr;
@@ -156,23 +157,12 @@ struct TextFile {
   }
 };
 
-// The C library keeps a stream's position and moves it on by the characters
-// it hands over; a text stream hands over fewer characters than it reads
-// bytes, so that copy is dropped and ftell and fseek ask the cookie.
-void forget_cached_position(FILE* stream) {
-  if (stream) stream->_offset = -1;
-}
-
 ssize_t text_read(void* cookie, char* buffer, size_t size) {
-  TextFile* t = static_cast<TextFile*>(cookie);
-  forget_cached_position(t->stream);
-  return t->read(buffer, size);
+  return static_cast<TextFile*>(cookie)->read(buffer, size);
 }
 
 ssize_t text_write(void* cookie, const char* buffer, size_t size) {
-  TextFile* t = static_cast<TextFile*>(cookie);
-  forget_cached_position(t->stream);
-  return t->write(buffer, size);
+  return static_cast<TextFile*>(cookie)->write(buffer, size);
 }
 
 int text_seek(void* cookie, off64_t* position, int whence) {
