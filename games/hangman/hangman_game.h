@@ -97,6 +97,10 @@ class CHangmanGame : public CGame {
   uint8_t m_round_over = 0;
 };
 
+// The play area to and from its copy on page 2.
+void hangman_save_play_area();
+void hangman_restore_play_area();
+
 // Set while a gallows sample is expected to end by itself.
 extern uint8_t hangman_waiting_for_sample;
 

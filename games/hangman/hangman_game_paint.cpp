@@ -13,13 +13,13 @@ namespace {
 constexpr int16_t BOX_COLOUR = 23, BOX_LIGHT = 15, BOX_SHADE = 21;
 constexpr int16_t LETTER_NEW = 67, LETTER_HIDDEN = 27, LETTER_SHOWN = 51;
 
-// The play area, screen rows 20-179, goes to and comes from the same place
-// on page 2, where the playfield caches its background: a repaint of the
-// playfield then shows the gallows as they stand.
-void save_play_area() { gfx_copy_rect(0, 319, 20, 179, 0, 179, 0, 2); }
-void restore_play_area() { gfx_copy_rect(0, 319, 20, 179, 0, 179, 2, 0); }
-
 }  // namespace
+
+// The play area, screen rows 20-179, is kept in rows 0-159 of page 2, where
+// the playfield caches its background: a repaint of the playfield then
+// shows the gallows as they stand.
+void hangman_save_play_area() { gfx_copy_rect(0, 319, 20, 179, 0, 159, 0, 2); }
+void hangman_restore_play_area() { gfx_copy_rect(0, 319, 0, 159, 0, 179, 2, 0); }
 
 void CHangmanGame::full_redraw() {
   if (!m_gameover) m_scr->show_picture("GALGBG.LCX", 0, 0);
@@ -29,7 +29,7 @@ void CHangmanGame::full_redraw() {
 void CHangmanGame::paint_steps() {
   if (m_misspending) {
     m_misspending = 0;
-    restore_play_area();
+    hangman_restore_play_area();
     m_animating = 1;
   }
   if (m_animating) {
@@ -38,7 +38,7 @@ void CHangmanGame::paint_steps() {
   }
   if (m_savepending) {
     m_savepending = 0;
-    save_play_area();
+    hangman_save_play_area();
   }
   if (!m_word) return;
   if (!m_gameover) draw_word_box();

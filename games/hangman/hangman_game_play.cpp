@@ -160,7 +160,7 @@ void CHangmanGame::win() {
   show_letters(false);
   m_gameover = 1;
   m_round_over = 1;
-  gfx_copy_rect(0, 319, 20, 179, 0, 179, 2, 0);
+  hangman_restore_play_area();
   play_flic_menu(WIN_AREA, "EINDE.FLI");
   m_scr->play_sound("HYSYS2.VOC", 0, 1);
 }

@@ -55,12 +55,9 @@ void CHangmanGame::set_up() {
   m_savepending = 1;
   OBJHANDLE mouse = OBJHANDLE_NULL;
   add_mousesprite_in(&mouse, nullptr, CArea(0, 0, 179, 319), CArea(180, 0, 239, 319));
-  // The screen's picture before anything is painted: the hidden buttons
-  // keep what lies under them from their first paint on.
   m_scr->begin_draw();
   gfx_set_colour(0);
   gfx_fill_rect(0, gfx_max_x(), 0, gfx_max_y());
-  m_scr->show_picture("GALGBG.LCX", 0, 0);
   play_flic_menu(PLAY_AREA, "INTRO.FLI");
   enable_paint();
 }
