@@ -208,6 +208,23 @@ TEST_P(FlicKinds, FullScreenFramesStayUnder64K) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FlicKinds, testing::Values(FlicKind::fli, FlicKind::flc),
                          [](const testing::TestParamInfo<FlicKind>& i) { return i.param == FlicKind::fli ? "FLI" : "FLC"; });
 
+// An animation that keeps to the picture entries sends none of the others,
+// so the colours a player keeps there stay.
+TEST(FlicWriter, APaletteRangeLeavesTheOtherEntriesAlone) {
+  FlicMovie m = bouncing_ball(FlicKind::fli);
+  m.palette_first = 80;
+  m.palette_last = 254;
+  const Bytes file = flic_write(m);
+  Player p{Canvas(64, 48)};
+  p.dac.fill(Rgb{1, 2, 3});
+  size_t at = FLIC_HEADER_SIZE;
+  for (size_t i = 0; i < m.frames.size(); ++i, at += le32(file.data() + at)) p.frame(file.data() + at);
+  for (size_t i = 0; i < 256; ++i)
+    EXPECT_EQ(p.dac[i], i >= 80 && i <= 254 ? m.frames.back().colours[i] : Rgb{1, 2, 3}) << "entry " << i;
+  m.palette_last = 256;
+  EXPECT_THROW(flic_write(m), std::invalid_argument);
+}
+
 TEST(FlicWriter, RefusesMoviesItCannotStore) {
   FlicMovie none;
   EXPECT_THROW(flic_write(none), std::invalid_argument);
