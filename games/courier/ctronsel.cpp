@@ -213,6 +213,9 @@ void CCourierGame::resume() {
     rename_button("Tip", "Tip", "TIP.LCI");
   }
   update_buttons();
+  // The closed level covered the status box: the next pointer move writes it anew.
+  hover_state().name.clear();
+  hover_state().clear_area();
   m_bNewMap = 1;
   mark_dirty();
 }

@@ -1,0 +1,91 @@
+// TRONSEL run as a program on the headless backend: the welcome, the main
+// menu, an assignment skipped to its congratulation, the atlas with the
+// browser list, and Alt-X back out through the launcher.
+#include <string>
+
+#include "support/program_runner.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr uint32_t CYAN = 0x00AAAA;     // colour 3: button faces
+constexpr uint32_t GREEN = 0x00AA00;    // colour 2: the browser's frame
+constexpr uint32_t WHITE = 0xFFFFFF;
+
+class TronselRunTest : public ProgramRunTest {
+ protected:
+  TronselRunTest() : ProgramRunTest("TRONSEL") {}
+
+  Image capture(const std::string& name) const { return read_png(capture_path(name)); }
+  std::string shot(const std::string& name) const { return "capture " + capture_path(name) + "\n"; }
+  // Pixels that differ between two captures of the same size.
+  static int differing(const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+  }
+  void expect_clean_run(const Outcome& r) const {
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const fs::path doc = root_ / "C/KELVORA/WUMBEL/FOUT.DOC";
+    EXPECT_FALSE(fs::exists(doc)) << read_text(doc);
+  }
+};
+
+// The welcome's "Begin" and the main menu's first ready-made assignment.
+constexpr const char* TO_MENU = "wait 3000\nclick 320 390\nwait 1500\n";
+constexpr const char* ALT_X = "key down alt\npress x\nkey up alt\nwait 1000\n";
+
+TEST_F(TronselRunTest, AnAssignmentSkippedToItsEndOpensTheCongratulation) {
+  std::string script = std::string("wait 3000\n") + shot("welcome") + "click 320 390\nwait 1500\n" + shot("menu") +
+                       "click 320 96\nwait 3000\n" + shot("map");
+  for (int i = 0; i < 5; ++i) script += "press f2\nwait 800\n";
+  script += "wait 1000\n" + shot("hoera") + "click 320 395\nwait 2000\n" + shot("atlas") + ALT_X;
+  const Outcome r = run({}, headless_env(script, "3"));
+  expect_clean_run(r);
+
+  const Image welcome = capture("welcome"), menu = capture("menu"), map = capture("map"), hoera = capture("hoera");
+  const Image atlas = capture("atlas");
+  for (const Image* image : {&welcome, &menu, &map, &hoera, &atlas}) {
+    ASSERT_EQ(image->width, 640);
+    ASSERT_EQ(image->height, 480);
+  }
+  EXPECT_EQ(menu.at(320, 56), CYAN) << "the first ready-made assignment's button";
+  EXPECT_GT(differing(menu, map), 20000) << "the map of Europe replaces the menu";
+  EXPECT_EQ(map.at(300, 440), WHITE) << "the destination label";
+  EXPECT_GT(differing(map, hoera), 20000) << "the congratulation";
+  EXPECT_EQ(hoera.at(400, 380), CYAN) << "its Atlas button";
+  EXPECT_GT(differing(hoera, atlas), 20000) << "the atlas after the congratulation";
+}
+
+TEST_F(TronselRunTest, TheBrowserListFindsANameAndShowsItsMap) {
+  const std::string script = std::string(TO_MENU) + "click 320 395\nwait 2000\n" + shot("world") +
+                             "press f2\nwait 1500\n" + shot("browser") + "type neder\nwait 500\n" + shot("typed") +
+                             "press enter\nwait 2500\n" + shot("found") + ALT_X;
+  const Outcome r = run({}, headless_env(script, "3"));
+  expect_clean_run(r);
+  const Image world = capture("world"), browser = capture("browser"), typed = capture("typed");
+  const Image found = capture("found");
+  EXPECT_EQ(browser.at(320, 62), GREEN) << "the window's frame";
+  EXPECT_GT(differing(browser, typed), 50) << "the typed text and the new selection";
+  EXPECT_GT(differing(world, found), 20000) << "Europe's map with the chosen country";
+}
+
+TEST_F(TronselRunTest, AltXInTheMainMenuEndsTheProgram) {
+  const Outcome r = run({}, headless_env(std::string(TO_MENU) + ALT_X, "2"));
+  expect_clean_run(r);
+}
+
+TEST_F(TronselRunTest, EscOnTheWorldMapOpensTheMainMenuAgain) {
+  const std::string script = std::string(TO_MENU) + shot("menu") + "click 320 395\nwait 2000\n" + shot("world") +
+                             "press esc\nwait 1500\n" + shot("again") + ALT_X;
+  const Outcome r = run({}, headless_env(script, "2"));
+  expect_clean_run(r);
+  const Image menu = capture("menu"), again = capture("again");
+  // No welcome the second time: the menu itself, but "Atlas" kept its focus.
+  EXPECT_LT(differing(menu, again), 5000);
+  EXPECT_EQ(again.at(320, 56), CYAN);
+}
+
+}  // namespace
