@@ -220,7 +220,7 @@ TEST(FlicWriter, APaletteRangeLeavesTheOtherEntriesAlone) {
   size_t at = FLIC_HEADER_SIZE;
   for (size_t i = 0; i < m.frames.size(); ++i, at += le32(file.data() + at)) p.frame(file.data() + at);
   for (size_t i = 0; i < 256; ++i)
-    EXPECT_EQ(p.dac[i], i >= 80 && i <= 254 ? m.frames.back().colours[i] : Rgb{1, 2, 3}) << "entry " << i;
+    EXPECT_EQ(p.dac[i], (i >= 80 && i <= 254 ? m.frames.back().colours[i] : Rgb{1, 2, 3})) << "entry " << i;
   m.palette_last = 256;
   EXPECT_THROW(flic_write(m), std::invalid_argument);
 }
