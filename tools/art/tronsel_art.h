@@ -28,12 +28,15 @@ struct TronselAtlas {
   std::string file;                  // "TRONSEL.LST"
   std::vector<NamedCanvas> maps;     // 640 by 320, by library entry ("EUROPA.PCX")
   std::vector<NamedCanvas> buttons;  // the maps' button pictures ("EUROPA.PCI")
+
+  const Canvas& world_map() const { return maps.front().second; }   // drawn first
 };
 TronselAtlas tronsel_atlas(BorderFile& borders);
 
 // Full-screen pictures (640 by 480, colours 0-15) by entry name:
-// "WELKOM.PCX", "HOERA.PCX", "MENUFRAM.PCX".
-std::vector<NamedCanvas> tronsel_screens();
+// "WELKOM.PCX" (its globe drawn from the world map), "HOERA.PCX",
+// "MENUFRAM.PCX".
+std::vector<NamedCanvas> tronsel_screens(const Canvas& world_map);
 // The buttons', label's, arrows' and check boxes' pictures by entry name.
 std::vector<NamedCanvas> tronsel_ui_pictures();
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int MAP_TOP_ROW = 40;      // the map picture's first screen row
 constexpr int SNAP_RADIUS = 16;      // how far a place may be moved onto its land, in pixels
-constexpr int BUTTON_W = 44, BUTTON_H = 22;
+constexpr int BUTTON_W = 28, BUTTON_H = 14;
 constexpr const char* DCW_COUNTRIES = "/usr/share/gmt-dcw/dcw-countries.txt";
 
 // The continent every border-file country belongs to: the atlas's own

@@ -2,8 +2,13 @@
 // congratulation and the menu frame (640 by 480), the destination label, the
 // buttons' icons, the browser's and the toggle's arrows and the check boxes.
 // Colour 0 is clear in button pictures, so their dark lines are dark grey.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "tools/art/fonts.h"
 #include "tools/art/tronsel_art.h"
+#include "tools/art/tronsel_places.h"
 
 namespace {
 
@@ -22,16 +27,25 @@ Canvas screen_with_bands(uint8_t middle) {
   return c;
 }
 
-void globe(Canvas& c, int cx, int cy, int r) {
-  c.disc(cx, cy, r, C_LIGHTBLUE);
-  // Land blobs: two Americas on the left, the old world on the right.
-  c.ellipse(cx - r / 2, cy - r / 3, r / 4, r / 5, C_GREEN);
-  c.ellipse(cx - r / 3, cy + r / 3, r / 7, r / 4, C_GREEN);
-  c.ellipse(cx + r / 4, cy - r / 4, r / 4, r / 6, C_LIGHTGREEN);
-  c.ellipse(cx + r / 5, cy + r / 5, r / 6, r / 4, C_YELLOW);
-  c.line(cx - r, cy, cx + r, cy, C_BLUE);
-  c.line(cx, cy - r, cx, cy + r, C_BLUE);
-  c.ring(cx, cy, r, 2, C_BLUE);
+// The world map seen as a globe from above (lon0, lat0): each pixel of the
+// disc shows the map's pixel of the point below it.
+void globe(Canvas& c, const Canvas& world, int cx, int cy, int r, double lon0, double lat0) {
+  const MapFrame frame = atlas_world_frame();
+  const double rad = std::numbers::pi / 180, p0 = lat0 * rad;
+  for (int y = -r; y <= r; ++y)
+    for (int x = -r; x <= r; ++x) {
+      const double dx = static_cast<double>(x) / r, dy = -static_cast<double>(y) / r, rho = std::hypot(dx, dy);
+      if (rho > 1) continue;
+      const double k = std::asin(rho), sk = std::sin(k), ck = std::cos(k);
+      const double lat = rho == 0 ? p0 : std::asin(ck * std::sin(p0) + dy * sk * std::cos(p0) / rho);
+      const double lon = lon0 * rad + std::atan2(dx * sk, rho * std::cos(p0) * ck - dy * std::sin(p0) * sk);
+      const GeoPoint g{std::remainder(lon / rad, 360.0), lat / rad};
+      const int mx = frame.column(g), my = frame.row(g);
+      // Beyond the map's edges lie the poles' ice.
+      const bool ice = my < 0 || my >= MAP_HEIGHT;
+      c.plot(cx + x, cy + y, ice ? uint8_t{C_WHITE} : world.at(std::clamp(mx, 0, MAP_WIDTH - 1), my));
+    }
+  c.ring(cx, cy, r, 2, LINE);
 }
 
 void envelope(Canvas& c, int x, int y, int w, int h) {
@@ -42,10 +56,10 @@ void envelope(Canvas& c, int x, int y, int w, int h) {
   c.box(x + w - 14, y + 4, x + w - 4, y + 16, C_LIGHTRED);   // the stamp
 }
 
-Canvas welcome() {
+Canvas welcome(const Canvas& world) {
   Canvas c = screen_with_bands(C_BLUE);
   const FgfFont big = make_font({2, true}), text = make_font({2, false});
-  globe(c, 320, 190, 95);
+  globe(c, world, 320, 180, 100, 10.0, 25.0);
   envelope(c, 430, 230, 90, 56);
   envelope(c, 120, 110, 70, 44);
   draw_text_centred(c, big, 320, 56, "Welkom bij Tronsel!", C_YELLOW);
@@ -94,7 +108,28 @@ Canvas label() {
   return c;
 }
 
+// Icons are drawn at 36 by 36 and shown smaller (see small()), so that the
+// buttons' captions, centred over the whole button, clear them.
 Canvas icon(int w = 36, int h = 36) { return Canvas(w, h, 0); }
+
+// A picture scaled down by a factor of num / den: each new pixel takes the
+// most common colour of the pixels it covers (0, the clear colour, counts
+// only where nothing else is).
+Canvas small(const Canvas& big, int num, int den) {
+  const int w = std::max(1, big.width() * num / den), h = std::max(1, big.height() * num / den);
+  Canvas c(w, h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int counts[16] = {};
+      for (int by = y * den / num; by < (y + 1) * den / num; ++by)
+        for (int bx = x * den / num; bx < (x + 1) * den / num; ++bx) ++counts[big.at(bx, by) & 15];
+      int best = 0;
+      for (int v = 1; v < 16; ++v)
+        if (counts[v] > 0 && (best == 0 || counts[v] > counts[best])) best = v;
+      c.plot(x, y, static_cast<uint8_t>(best));
+    }
+  return c;
+}
 
 Canvas icon_menu() {
   Canvas c = icon();
@@ -122,12 +157,22 @@ Canvas icon_flag() {
   return c;
 }
 
+// A five-pointed star: a triangle from the middle to every pair of an outer
+// and an inner corner.
 Canvas icon_capital() {
   Canvas c = icon();
-  c.triangle(18, 2, 24, 30, 4, 12, C_YELLOW);
-  c.triangle(18, 2, 12, 30, 32, 12, C_YELLOW);
-  c.triangle(4, 12, 32, 12, 18, 22, C_YELLOW);
-  c.box(15, 14, 21, 20, C_RED);
+  const double cx = 18, cy = 19, outer = 17, inner = 7;
+  auto corner = [&](int i, double radius) {
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    return std::pair<int, int>{static_cast<int>(std::lround(cx + radius * std::cos(a))),
+                               static_cast<int>(std::lround(cy + radius * std::sin(a)))};
+  };
+  for (int i = 0; i < 10; ++i) {
+    const auto [x0, y0] = corner(i, i % 2 ? inner : outer);
+    const auto [x1, y1] = corner(i + 1, (i + 1) % 2 ? inner : outer);
+    c.triangle(static_cast<int>(cx), static_cast<int>(cy), x0, y0, x1, y1, C_YELLOW);
+  }
+  c.disc(18, 19, 3, C_RED);
   return c;
 }
 
@@ -181,16 +226,14 @@ Canvas icon_skip() {
 }
 
 Canvas icon_names(bool on) {
-  Canvas c = icon(40, 36);
-  const FgfFont small = make_font({1, true});
-  c.box(1, 9, 38, 27, C_WHITE);
-  c.frame(1, 9, 38, 27, LINE);
-  draw_text_centred(c, small, 20, 13, "Abc", C_BLUE);
+  Canvas c = icon(28, 22);
+  const FgfFont small_font = make_font({1, false});
+  c.box(0, 4, 27, 17, C_WHITE);
+  c.frame(0, 4, 27, 17, LINE);
+  draw_text_centred(c, small_font, 14, 6, "Abc", C_BLUE);
   if (!on) {
-    for (int t = 0; t < 2; ++t) {
-      c.line(2, 10 + t, 37, 26 + t, C_RED);
-      c.line(2, 26 + t, 37, 10 + t, C_RED);
-    }
+    c.line(1, 5, 26, 16, C_RED);
+    c.line(1, 16, 26, 5, C_RED);
   }
   return c;
 }
@@ -244,30 +287,30 @@ Canvas arrow(int w, int h, bool up, bool pressed) {
 
 }  // namespace
 
-std::vector<NamedCanvas> tronsel_screens() {
-  return {{"WELKOM.PCX", welcome()}, {"HOERA.PCX", congratulation()}, {"MENUFRAM.PCX", menu_frame()}};
+std::vector<NamedCanvas> tronsel_screens(const Canvas& world_map) {
+  return {{"WELKOM.PCX", welcome(world_map)}, {"HOERA.PCX", congratulation()}, {"MENUFRAM.PCX", menu_frame()}};
 }
 
 std::vector<NamedCanvas> tronsel_ui_pictures() {
   std::vector<NamedCanvas> s;
   s.emplace_back("LABEL.PCI", label());
-  s.emplace_back("HOOFDM.PCI", icon_menu());
-  s.emplace_back("EINDE.PCI", icon_door());
-  s.emplace_back("LANDEN.PCI", icon_flag());
-  s.emplace_back("HOOFDSTD.PCI", icon_capital());
-  s.emplace_back("STAD.PCI", icon_city());
-  s.emplace_back("HELP.PCI", icon_question());
-  s.emplace_back("TIP.PCI", icon_bulb());
-  s.emplace_back("ZOEK.PCI", icon_magnifier());
-  s.emplace_back("OVERSL.PCI", icon_skip());
+  s.emplace_back("HOOFDM.PCI", small(icon_menu(), 2, 3));
+  s.emplace_back("EINDE.PCI", small(icon_door(), 2, 3));
+  s.emplace_back("LANDEN.PCI", small(icon_flag(), 2, 3));
+  s.emplace_back("HOOFDSTD.PCI", small(icon_capital(), 1, 2));
+  s.emplace_back("STAD.PCI", small(icon_city(), 2, 3));
+  s.emplace_back("HELP.PCI", small(icon_question(), 2, 3));
+  s.emplace_back("TIP.PCI", small(icon_bulb(), 2, 3));
+  s.emplace_back("ZOEK.PCI", small(icon_magnifier(), 2, 3));
+  s.emplace_back("OVERSL.PCI", small(icon_skip(), 2, 3));
   s.emplace_back("NAMENAAN.PCI", icon_names(true));
   s.emplace_back("NAMENUIT.PCI", icon_names(false));
-  s.emplace_back("ATLAS.PCI", icon_atlas());
-  s.emplace_back("BEGIN.PCI", icon_start());
-  s.emplace_back("NOGEENS.PCI", icon_again());
-  s.emplace_back("OK.PCI", icon_ok());
-  s.emplace_back("BROWUP.PCI", arrow(14, 18, true, false));
-  s.emplace_back("BROWDN.PCI", arrow(14, 18, false, false));
+  s.emplace_back("ATLAS.PCI", small(icon_atlas(), 2, 3));
+  s.emplace_back("BEGIN.PCI", small(icon_start(), 2, 3));
+  s.emplace_back("NOGEENS.PCI", small(icon_again(), 2, 3));
+  s.emplace_back("OK.PCI", small(icon_ok(), 2, 3));
+  s.emplace_back("BROWUP.PCI", arrow(10, 12, true, false));
+  s.emplace_back("BROWDN.PCI", arrow(10, 12, false, false));
   s.emplace_back("UPUP.PCI", arrow(16, 14, true, false));
   s.emplace_back("UPDN.PCI", arrow(16, 14, true, true));
   s.emplace_back("DNUP.PCI", arrow(16, 14, false, false));

@@ -19,7 +19,7 @@ void build_tronsel(ProgramDir& dir) {
   dir.add_file("TRONSEL.LST", atlas.file);
   for (const auto& [name, map] : atlas.maps) lib.add(name, pcx_write_planar16(map));
   for (const auto& [name, picture] : atlas.buttons) lib.add(name, pci_write(picture));
-  for (const auto& [name, screen] : tronsel_screens()) lib.add(name, pcx_write_planar16(screen));
+  for (const auto& [name, screen] : tronsel_screens(atlas.world_map())) lib.add(name, pcx_write_planar16(screen));
   for (const auto& [name, picture] : tronsel_ui_pictures()) lib.add(name, pci_write(picture));
   add_click_samples(lib, {"BUTTON.VOC"});
   for (const auto& [name, sound] : tronsel_samples()) lib.add(name, voc_write(sound));
