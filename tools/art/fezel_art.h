@@ -32,7 +32,12 @@ enum GardenColour : uint8_t {
   G_ROOF = 160,      // 160-163
   G_WOOD = 164,      // 164-167
   G_FIRST_FREE = 168,
+  G_OBJECT_FILL = 211,   // the screen objects' and buttons' fill colour: the bar's green
 };
+
+// The frame's strip above the playfield and its bar below: a dark green of
+// the fixed colours, on which the icons' green still shows.
+constexpr uint8_t FRAME_BAR = 49;
 
 Palette garden_palette();
 // The frame and the logo share a palette of their own.

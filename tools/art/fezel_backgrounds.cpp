@@ -42,12 +42,18 @@ void draw_castle(Canvas& c, int cx, int base, int size) {
   for (int x = cx - w + 2 * size; x < cx + w - size; x += 5 * size) c.box(x, base - 6 * size, x + size, base - 4 * size, G_INK);
 }
 
-void draw_flowers(Canvas& c, int y0, int y1, int count) {
+struct FlowerColours {
+  uint8_t stem, red, yellow;
+};
+constexpr FlowerColours GARDEN_FLOWERS{G_GRASS + 14, G_RED + 1, G_YELLOW};
+constexpr FlowerColours BAR_FLOWERS{C_LIGHTGREEN, C_LIGHTRED, C_YELLOW};
+
+void draw_flowers(Canvas& c, int y0, int y1, int count, FlowerColours colours = GARDEN_FLOWERS) {
   for (int i = 0; i < count; ++i) {
     const int x = 6 + (i * 47) % (c.width() - 12);
     const int y = y0 + (i * 29) % (y1 - y0);
-    c.line(x, y, x, y + 3, G_GRASS + 14);
-    c.disc(x, y, 1, static_cast<uint8_t>(i % 2 ? G_RED + 1 : G_YELLOW));
+    c.line(x, y, x, y + 3, colours.stem);
+    c.disc(x, y, 1, i % 2 ? colours.red : colours.yellow);
   }
 }
 
@@ -87,6 +93,9 @@ Palette garden_palette() {
   p.ramp(G_ROOF, G_ROOF + 3, {56, 18, 12}, {30, 6, 4});
   p.ramp(G_WOOD, G_WOOD + 3, {46, 30, 14}, {24, 14, 6});
   for (int i = G_FIRST_FREE; i <= PICTURE_LAST; ++i) p.set(i, {0, 0, 0});
+  // What the game's objects fill with (the buttons' faces, hidden buttons,
+  // the question box) stands on the bar: the same green.
+  p.set(G_OBJECT_FILL, fixed_colours()[FRAME_BAR]);
   return p;
 }
 
@@ -101,12 +110,19 @@ const std::vector<MapBlock>& fezel_map_blocks() {
   return blocks;
 }
 
+// Only the strip above the playfield (rows 0-19) and the bar below it (rows
+// 180-239) show; the pictures cover the rest. Both are drawn in fixed
+// colours, which neither the garden's pictures nor the game's blackouts of
+// palette entries change.
 Artwork fezel_frame() {
-  Artwork art{Canvas(320, 240, G_GRASS + 8), title_palette()};
+  Artwork art{Canvas(320, 240, 0), title_palette()};
   Canvas& c = art.image;
-  for (int i = 0; i < 16; ++i) c.frame(i, i, 319 - i, 239 - i, static_cast<uint8_t>(G_FIRST_FREE + i));
-  c.box(0, 180, 319, 239, G_GRASS + 10);
-  draw_flowers(c, 186, 236, 40);
+  c.box(0, 0, 319, 19, FRAME_BAR);
+  c.box(0, 18, 319, 19, C_LIGHTGREEN);
+  c.box(0, 180, 319, 239, FRAME_BAR);
+  c.box(0, 180, 319, 181, C_LIGHTGREEN);
+  for (int x = 8; x < 320; x += 24) c.disc(x, 9, 2, x % 48 == 8 ? C_YELLOW : C_LIGHTRED);
+  draw_flowers(c, 186, 236, 40, BAR_FLOWERS);
   return art;
 }
 

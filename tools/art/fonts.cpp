@@ -31,19 +31,20 @@ bool used_columns(const std::array<uint8_t, GLYPH_ROWS>& rows, bool bold, int& f
 void add_glyph(FgfFont& font, uint8_t c, FontStyle style) {
   const auto rows = glyph_rows(c);
   const int s = style.scale;
+  const int across = style.narrow ? 1 : s;   // pixels a glyph column is wide
   int first = 0, last = 0;
   if (!used_columns(rows, style.bold, first, last)) {
-    std::vector<uint8_t> none(static_cast<size_t>(BLANK_WIDTH * s * font.height), 0);
-    fgf_set_glyph(font, c, BLANK_WIDTH * s, none.data());
+    std::vector<uint8_t> none(static_cast<size_t>(BLANK_WIDTH * across * font.height), 0);
+    fgf_set_glyph(font, c, BLANK_WIDTH * across, none.data());
     return;
   }
-  const int width = (last - first + 2) * s;   // one blank column after the letter
+  const int width = (last - first + 2) * across;   // one blank column after the letter
   std::vector<uint8_t> pixels(static_cast<size_t>(width * font.height), 0);
   for (int y = 0; y < font.height; ++y) {
     int row = y / s - TOP_ROWS;
     if (row < 0 || row >= GLYPH_ROWS) continue;
-    for (int x = 0; x < width - s; ++x)
-      pixels[static_cast<size_t>(y * width + x)] = ink(rows, first + x / s, row, style.bold);
+    for (int x = 0; x < width - across; ++x)
+      pixels[static_cast<size_t>(y * width + x)] = ink(rows, first + x / across, row, style.bold);
   }
   fgf_set_glyph(font, c, width, pixels.data());
 }
@@ -67,7 +68,8 @@ std::vector<uint8_t> font_file(FontStyle style) {
 
 const std::vector<NamedFont>& program_fonts() {
   static const std::vector<NamedFont> fonts = {
-      {"fezel.fgf", {1, true}},   {"speldisk.fgf", {2, false}}, {"JUPPO16.FGF", {2, true}},
+      // The garden's score font: six digits fit the score panel's 56-pixel line.
+      {"fezel.fgf", {1, true}},   {"speldisk.fgf", {2, true, true}}, {"JUPPO16.FGF", {2, true}},
       {"TRONSEL.FGF", {2, true}}, {"MEDIUM.FGF", {2, false}},   {"KLEIN.FGF", {1, false}},
       {"WOBRAN.FGF", {1, true}},  {"SNORKE.FGF", {1, true}},
   };

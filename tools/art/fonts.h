@@ -12,6 +12,7 @@
 struct FontStyle {
   int scale = 1;   // 1 or 2
   bool bold = false;
+  bool narrow = false;   // scaled in height only: tall letters of the small width
 };
 
 FgfFont make_font(FontStyle style);
