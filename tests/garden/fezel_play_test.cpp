@@ -1,6 +1,7 @@
 // What a player of FEZEL sees, from captures of headless runs at the
 // garden's fastest pace: a whole game left to itself, the gardener walking
 // on the arrow keys, and two runs of one script showing the same screens.
+#include "platform/fgf_format.h"
 #include "support/program_runner.h"
 
 namespace {
@@ -40,6 +41,82 @@ double gardener_x(const Image& i) {
     for (int x = 0; x < i.width; ++x)
       if (i.at(x, y) == TROUSERS_BLUE || i.at(x, y) == HAT_YELLOW) sum += x, ++count;
   return count ? static_cast<double>(sum) / static_cast<double>(count) : -1;
+}
+
+// The score panel's first text line on the screen, and its text colour.
+constexpr int SCORE_TOP = 187, SCORE_BOTTOM = 203, SCORE_LEFT = 235, SCORE_RIGHT = 290;
+constexpr uint32_t SCORE_WHITE = 0xFFFFFF;
+
+// A pixel mask, '#' for ink, cropped to its ink.
+using Mask = std::vector<std::string>;
+
+Mask cropped(const Mask& rows) {
+  size_t top = rows.size(), bottom = 0, left = std::string::npos, right = 0;
+  for (size_t y = 0; y < rows.size(); ++y) {
+    const size_t first = rows[y].find('#');
+    if (first == std::string::npos) continue;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, rows[y].rfind('#'));
+  }
+  Mask mask;
+  for (size_t y = top; y <= bottom && top < rows.size(); ++y) mask.push_back(rows[y].substr(left, right - left + 1));
+  return mask;
+}
+
+// The digits of the score font as ink masks; empty when the font is unreadable.
+std::map<char, Mask> score_digits() {
+  const std::string file = read_text(DATA + "/P/FEZEL/SPELDISK.FGF");
+  FgfFont font;
+  std::map<char, Mask> digits;
+  if (fgf_decode(reinterpret_cast<const uint8_t*>(file.data()), file.size(), font) != FGF_OK) return digits;
+  for (char d = '0'; d <= '9'; ++d) {
+    const FgfGlyph* g = font.glyph(static_cast<uint8_t>(d));
+    if (!g) continue;
+    Mask rows(font.height, std::string(g->width, '.'));
+    for (int y = 0; y < font.height; ++y)
+      for (int x = 0; x < g->width; ++x)
+        if (font.ink(*g, x, y)) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+    digits[d] = cropped(rows);
+  }
+  return digits;
+}
+
+// The score line as a player reads it: each run of columns with text colour
+// matched against the font's digits, '?' for one that is none of them.
+std::string read_score(const Image& i) {
+  const std::map<char, Mask> digits = score_digits();
+  std::string text;
+  Mask glyph;
+  auto flush = [&] {
+    const Mask ink = cropped(glyph);
+    glyph.clear();
+    if (ink.empty()) return;
+    char found = '?';
+    for (const auto& [digit, mask] : digits)
+      if (mask == ink) found = digit;
+    text += found;
+  };
+  for (int x = SCORE_LEFT; x <= SCORE_RIGHT; ++x) {
+    std::string column;
+    for (int y = SCORE_TOP; y <= SCORE_BOTTOM; ++y) column += i.at(x, y) == SCORE_WHITE ? '#' : '.';
+    if (column.find('#') == std::string::npos) {
+      flush();
+      continue;
+    }
+    if (glyph.empty()) glyph.assign(column.size(), "");
+    for (size_t y = 0; y < column.size(); ++y) glyph[y] += column[y];
+  }
+  flush();
+  return text;
+}
+
+// The commonest colour of a screen row.
+uint32_t row_colour(const Image& i, int y) {
+  std::map<uint32_t, int> count;
+  for (int x = 0; x < i.width; ++x) ++count[i.at(x, y)];
+  return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
 class FezelPlayTest : public ProgramRunTest {
@@ -116,6 +193,43 @@ TEST_F(FezelPlayTest, TheGardenerWalksWhileAnArrowKeyIsHeld) {
   EXPECT_GT(right, start + 20);
   EXPECT_NEAR(stood, right, 2);   // no key, no walking
   EXPECT_LT(left, stood - 20);
+}
+
+// Levels with nothing to clear and 21 time units: the first tick ends the
+// level and the 20 units left are counted out at 5 points each, so the next
+// announcement shows a score of 100, all six digits of it.
+TEST_F(FezelPlayTest, TheScoreShowsAllSixDigits) {
+  const fs::path dir = root_ / "C" / "FEZEL";
+  fs::copy(DATA + "/P/FEZEL", dir, fs::copy_options::recursive);
+  std::string levels;
+  for (int i = 0; i < 6; ++i) levels += "21 30 0 0 0 0 0 0 0 0 0 0 0 0 1\r\n";
+  std::ofstream(dir / "FEZEL.LVL", std::ios::binary) << levels;
+  Env env = fast_env("at 1000\ncapture " + shot("title") + "\nat 9000\ncapture " + shot("next") + "\n");
+  env["KELVORA_PROGRAM_PATH"] = "C:\\FEZEL\\FEZEL.EXE";
+  const Outcome r = run({}, env);
+  EXPECT_EQ(r.exit_code, 3) << r.err;   // stopped by the timeout
+  ASSERT_EQ(score_digits().size(), 10u);
+  EXPECT_EQ(read_score(image("title")), "");   // no score panel on the title
+  const Image next = image("next");
+  ASSERT_FALSE(next.empty());
+  ASSERT_TRUE(shows_go_on(next));   // an announcement
+  EXPECT_EQ(read_score(next), "000100");
+}
+
+// Above the logo the title shows the frame's strip in the bar's colours:
+// no band of another colour between the strip and the logo.
+TEST_F(FezelPlayTest, TheRowsAboveTheTitleAreTheFramesStrip) {
+  run({}, fast_env("at 3000\ncapture " + shot("title") + "\nat 3100\nkey down alt\npress x\nkey up alt\n"));
+  const Image title = image("title");
+  ASSERT_FALSE(title.empty());
+  const uint32_t bar = row_colour(title, 230), edge = row_colour(title, 180);
+  ASSERT_NE(bar, edge);
+  for (int y = 0; y < 20; ++y) {
+    const uint32_t colour = row_colour(title, y);
+    EXPECT_TRUE(colour == bar || colour == edge) << "row " << y << ": " << std::hex << colour;
+  }
+  EXPECT_EQ(row_colour(title, 19), edge);   // the strip's edge against the logo
+  EXPECT_NE(row_colour(title, 20), edge);
 }
 
 TEST_F(FezelPlayTest, TwoRunsOfOneScriptShowTheSameScreens) {
