@@ -73,6 +73,8 @@ DrawnMap draw_countries(BorderFile& borders, const MapFrame& frame) {
     map.unit_of[code] = unit;
     map.group.push_back(-1);
   }
+  for (const GeoShape& lake : atlas_lakes())
+    if (frame_meets(frame, lake)) map.raster.fill(lake, 0);
   return map;
 }
 

@@ -3,6 +3,8 @@
 // hold plain letters only.
 #include "tools/art/tronsel_places.h"
 
+#include <algorithm>
+
 namespace {
 
 using Places = std::vector<AtlasPlace>;
@@ -260,4 +262,44 @@ const std::vector<AtlasProvince>& atlas_provinces() {
        {{"Maastricht", 50.85, 5.69}, {"Venlo", 51.37, 6.17}, {"Heerlen", 50.89, 5.98}, {"Roermond", 51.19, 5.99}}},
   };
   return provinces;
+}
+
+namespace {
+
+GeoShape lake(std::vector<GeoPoint> ring) {
+  GeoShape shape{{ring}, 1e9, -1e9, 1e9, -1e9};
+  for (const GeoPoint& p : ring) {
+    shape.west = std::min(shape.west, p.lon);
+    shape.east = std::max(shape.east, p.lon);
+    shape.south = std::min(shape.south, p.lat);
+    shape.north = std::max(shape.north, p.lat);
+  }
+  return shape;
+}
+
+}  // namespace
+
+const std::vector<GeoShape>& atlas_lakes() {
+  static const std::vector<GeoShape> lakes = {
+      // Superior
+      lake({{-92.1, 46.75}, {-91.0, 47.2}, {-89.6, 48.0}, {-88.5, 48.8}, {-87.0, 48.7}, {-85.9, 48.0}, {-84.8, 47.5},
+            {-84.6, 46.6}, {-85.5, 46.7}, {-86.5, 46.45}, {-87.5, 46.5}, {-88.3, 47.0}, {-87.9, 47.45}, {-89.0, 46.85},
+            {-90.5, 46.6}, {-91.5, 46.7}}),
+      // Michigan
+      lake({{-87.6, 41.65}, {-87.9, 42.5}, {-87.9, 43.5}, {-87.6, 44.5}, {-87.4, 45.1}, {-86.9, 45.8}, {-85.6, 46.0},
+            {-84.8, 45.8}, {-85.4, 45.2}, {-85.9, 44.7}, {-86.4, 43.8}, {-86.3, 42.8}, {-86.6, 42.0}}),
+      // Huron with Georgian Bay
+      lake({{-84.7, 45.8}, {-83.7, 46.1}, {-82.0, 46.0}, {-80.7, 45.9}, {-80.0, 45.0}, {-80.2, 44.5}, {-81.2, 44.8},
+            {-81.7, 44.2}, {-82.4, 43.0}, {-82.6, 43.9}, {-83.5, 44.0}, {-83.4, 44.6}, {-83.5, 45.4}}),
+      // Erie
+      lake({{-83.4, 41.7}, {-82.7, 41.5}, {-81.7, 41.5}, {-80.1, 42.1}, {-78.9, 42.9}, {-79.9, 42.6}, {-81.4, 42.6},
+            {-82.4, 42.0}, {-83.1, 42.0}}),
+      // Ontario
+      lake({{-79.8, 43.3}, {-79.4, 43.65}, {-78.5, 43.9}, {-77.0, 44.0}, {-76.3, 44.2}, {-76.2, 43.5}, {-77.6, 43.3},
+            {-79.0, 43.25}}),
+      // Victoria
+      lake({{32.5, 0.2}, {33.0, 0.4}, {34.1, 0.3}, {34.6, -0.3}, {34.0, -1.0}, {33.9, -2.0}, {33.2, -2.6}, {32.9, -2.5},
+            {32.0, -2.5}, {31.7, -1.7}, {31.8, -0.5}}),
+  };
+  return lakes;
 }

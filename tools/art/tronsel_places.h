@@ -52,3 +52,7 @@ constexpr const char* WORLD_PICTURE = "WERELD.LCX";
 // The country that is divided into provinces, and its provinces.
 constexpr const char* PROVINCE_COUNTRY = "Nederland";
 const std::vector<AtlasProvince>& atlas_provinces();
+// Large lakes that the border file counts as land of the countries around
+// them, drawn as water: the Great Lakes and Lake Victoria (outlines rounded
+// to a tenth of a degree).
+const std::vector<GeoShape>& atlas_lakes();
