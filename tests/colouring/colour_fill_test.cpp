@@ -46,10 +46,17 @@ class FillTest : public ScreenTest {
 };
 
 TEST_F(FillTest, OpenAreaTakesThePatternTiledFromTheDrawingsOrigin) {
-  const FillResult result = fill(5, 5);
+  // A pattern of mixed rows, and one whose rows are each of one colour
+  // (painted as lines).
+  FillResult result = fill(5, 5);
   EXPECT_EQ(result.pixels, 640u * 320u);
   for (int y = 0; y < DRAWING_HEIGHT; y += 7)
     for (int x = 0; x < DRAWING_WIDTH; x += 5) ASSERT_EQ(pixel(x, y), expected(x, y)) << x << "," << y;
+  for (uint16_t i = 0; i < PATTERN_SIZE; ++i) pattern_[i] = static_cast<uint8_t>(1 + i / PATTERN_WIDTH % 15);
+  result = fill(300, 200);
+  EXPECT_EQ(result.pixels, 640u * 320u);
+  for (int y = 0; y < DRAWING_HEIGHT; y += 3)
+    for (int x = 0; x < DRAWING_WIDTH; x += 13) ASSERT_EQ(pixel(x, y), expected(x, y)) << x << "," << y;
   EXPECT_EQ(gfx_get_pixel(3, DRAWING_TOP - 1), 0);   // nothing above the band
   EXPECT_EQ(gfx_get_pixel(3, DRAWING_TOP + DRAWING_HEIGHT), 0);
 }
