@@ -9,6 +9,16 @@ namespace {
 
 CFillStack fill_stack;
 
+// The last span painted on each row, and by which fill: a row 32 above or
+// below holds the same pattern, so a span inside one painted there by the
+// same fill is copied from it.
+struct PaintedSpan {
+  uint32_t fill = 0;
+  int16_t left = 0, right = -1;
+};
+PaintedSpan painted[DRAWING_HEIGHT];
+uint32_t fill_serial = 0;
+
 // The two masks of one drawing row. The scans look at whole bytes where
 // they can: eight pixels that are all free or all blocked at once.
 class MaskRow {
@@ -106,6 +116,8 @@ class Filler {
 
   FillResult run(int16_t x, int16_t y) {
     fill_stack.clear();
+    m_serial = ++fill_serial;
+    m_page = gfx_get_page();
     push({x, y, 1, -1, -1});
     FillRecord r;
     while (fill_stack.pop(&r)) span(r);
@@ -154,6 +166,11 @@ class Filler {
     row.set_filled(left, right);
     m_result.pixels += static_cast<uint32_t>(n);
     tick(static_cast<uint16_t>(n));
+    if (copy_from_row(y, y - PATTERN_HEIGHT, left, right) || copy_from_row(y, y + PATTERN_HEIGHT, left, right)) {
+      remember(y, left, right);
+      return;
+    }
+    remember(y, left, right);
     if (m_plain[y % PATTERN_HEIGHT]) {
       if (gfx_get_colour() != pattern_row[0]) gfx_set_colour(pattern_row[0]);
       gfx_fill_rect(left, right, y + DRAWING_TOP, y + DRAWING_TOP);
@@ -170,6 +187,15 @@ class Filler {
     gfx_show_bitmap(pixels, n, 1);
   }
 
+  bool copy_from_row(int y, int from, int left, int right) const {
+    if (from < 0 || from >= DRAWING_HEIGHT) return false;
+    const PaintedSpan& span = painted[from];
+    if (span.fill != m_serial || span.left > left || span.right < right) return false;
+    gfx_copy_rect(left, right, from + DRAWING_TOP, from + DRAWING_TOP, left, y + DRAWING_TOP, m_page, m_page);
+    return true;
+  }
+  void remember(int y, int16_t left, int16_t right) const { painted[y] = {m_serial, left, right}; }
+
   // One seed for each free run of row y that starts within from..to.
   void seeds(int16_t y, int16_t dy, int16_t from, int16_t to, int16_t left, int16_t right, bool reverse) {
     if (from > to) return;
@@ -184,6 +210,8 @@ class Filler {
 
   const FillJob& m_job;
   bool m_plain[PATTERN_HEIGHT];   // the pattern row is one colour
+  uint32_t m_serial = 0;
+  int m_page = 0;
   FillResult m_result;
   uint16_t m_ticks = 0;
 };
