@@ -54,13 +54,13 @@ void CFlic::draw_frame(const uint8_t* data, uint32_t size, uint16_t chunks) {
 
 void CFlic::draw_chunk(const CFlicChunk& chunk) {
   switch (chunk.type) {
-    case FLIC_COLOR_256: draw_palette(chunk, true); break;
-    case FLIC_COLOR_64: draw_palette(chunk, false); break;
-    case FLIC_LC: draw_lc(chunk); break;
-    case FLIC_SS2: draw_ss2(chunk); break;
-    case FLIC_BLACK: m_canvas->black(m_screenarea); break;
-    case FLIC_BRUN: draw_brun(chunk); break;
-    case FLIC_COPY: draw_copy(chunk); break;
+    case FLIC_CHUNK_COLOR_256: draw_palette(chunk, true); break;
+    case FLIC_CHUNK_COLOR_64: draw_palette(chunk, false); break;
+    case FLIC_CHUNK_LC: draw_lc(chunk); break;
+    case FLIC_CHUNK_SS2: draw_ss2(chunk); break;
+    case FLIC_CHUNK_BLACK: m_canvas->black(m_screenarea); break;
+    case FLIC_CHUNK_BRUN: draw_brun(chunk); break;
+    case FLIC_CHUNK_COPY: draw_copy(chunk); break;
     default: break;   // other chunk types are passed over
   }
 }
