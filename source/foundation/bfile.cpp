@@ -1,3 +1,4 @@
+// BFILE, the buffered byte reader for text files (foundation/files.h).
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/files.h"

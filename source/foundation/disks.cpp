@@ -1,3 +1,4 @@
+// Free disk space and the current drive (foundation/files.h).
 #include "foundation/errors.h"
 #include "foundation/files.h"
 #include "platform/dos.h"

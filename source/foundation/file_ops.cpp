@@ -1,3 +1,4 @@
+// File size changes, deletion and the kind of a path (foundation/files.h).
 #include "foundation/errors.h"
 #include "foundation/extraheap.h"
 #include "foundation/files.h"

@@ -1,3 +1,4 @@
+// The checked streams and their little-endian value reads and writes (foundation/files.h).
 #include <cstring>
 
 #include "foundation/errors.h"
