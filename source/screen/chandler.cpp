@@ -6,7 +6,7 @@
 #include "platform/gfx.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 namespace {
 

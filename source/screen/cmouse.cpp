@@ -4,7 +4,7 @@
 #include "foundation/fatal.h"
 #include "platform/gfx.h"
 #include "screen/gamelib.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 namespace {
 

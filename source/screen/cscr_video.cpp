@@ -10,7 +10,7 @@
 #include "screen/cmouse.h"
 #include "screen/cpixdef.h"
 #include "screen/cscr.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 void CScr::create_pixdefs() {
   m_pixdefs = new (std::nothrow) CPixDef();

@@ -5,8 +5,8 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "platform/snd.h"
+#include "screen/helpdesk_pager.h"
 #include "screen/sound_device.h"
-#include "screen/support.h"
 
 uint8_t CSound::m_instances = 0;
 

@@ -3,7 +3,7 @@
 #include "foundation/fatal.h"
 #include "foundation/timer.h"
 #include "platform/pc.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "screen/gamelib.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 namespace {
 

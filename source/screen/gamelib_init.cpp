@@ -11,7 +11,7 @@
 #include "platform/dos.h"
 #include "screen/gamelib.h"
 #include "screen/gamelib_options.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 uint8_t gamelib_edition = 0;
 char* gamelib_progname = nullptr;

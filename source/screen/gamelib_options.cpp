@@ -7,7 +7,7 @@
 #include "foundation/strings.h"
 #include "platform/console.h"
 #include "screen/gamelib_options.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/dos.h"
 #include "screen/gamelib.h"
 #include "screen/gamelib_options.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 namespace {
 

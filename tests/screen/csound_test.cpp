@@ -12,10 +12,10 @@
 #include "foundation/messages.h"
 #include "platform/host.h"
 #include "platform/snd.h"
+#include "screen/helpdesk_pager.h"
 #include "support/snd_test_files.h"
 #include "screen/gamelib.h"
 #include "screen/sound_device.h"
-#include "screen/support.h"
 #include "support/expect_assertion.h"
 #include "support/sound_library.h"
 

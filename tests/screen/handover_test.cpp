@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/host.h"
 #include "screen/gamelib.h"
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 #include "support/foundation_env.h"
 #include "support/screen_harness.h"
 

@@ -1,5 +1,5 @@
 // The support document for the helpdesk and the text pager.
-#include "screen/support.h"
+#include "screen/helpdesk_pager.h"
 
 #include <cstdarg>
 #include <cstdio>
