@@ -103,7 +103,7 @@ std::vector<AtlasCountry> south_america() {
        Places{{"Sao Paulo", -23.55, -46.63}, {"Rio de Janeiro", -22.91, -43.17}, {"Salvador", -12.97, -38.50},
               {"Manaus", -3.12, -60.02}, {"Belo Horizonte", -19.92, -43.94}, {"Recife", -8.05, -34.88},
               {"Porto Alegre", -30.03, -51.23}, {"Fortaleza", -3.73, -38.52}, {"Belem", -1.46, -48.49}},
-       {"BRAZILIE.LCX", {"", -14.0, -53.0}, 40.0, 1.0}},
+       {"BRAZILIE.LCX", {"", -14.5, -53.0}, 42.0, 1.0}},
       {"Argentinie", "AR", {"Buenos Aires", -34.60, -58.38},
        Places{{"Cordoba", -31.42, -64.18}, {"Mendoza", -32.89, -68.83}}},
       {"Chili", "CL", {"Santiago", -33.45, -70.67}, {}},
