@@ -1,5 +1,5 @@
 // The flying effect pieces and the committee's sign.
-#include "effects.h"
+#include "games/garden/effects.h"
 
 #include "arcade/cgame.h"
 

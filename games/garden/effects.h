@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "garden_obj.h"
+#include "games/garden/garden_obj.h"
 
 class CFlyingPiece : public CGardenObj {
  public:

@@ -1,6 +1,6 @@
 // CGardenGame: its life, the message dispatch, score and time bar, music
 // queued for the next paint, and pause.
-#include "garden_game.h"
+#include "games/garden/garden_game.h"
 
 #include <new>
 
@@ -9,13 +9,13 @@
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
-#include "garden_globals.h"
-#include "garden_grid.h"
+#include "games/garden/garden_globals.h"
+#include "games/garden/garden_grid.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"
-#include "screen/gamelib.h"
 #include "screen/ctimer.h"
+#include "screen/gamelib.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "arcade/cgame.h"
 #include "arcade/cscoreobj.h"
-#include "garden_consts.h"
-#include "levels.h"
-#include "spawn.h"
+#include "games/garden/garden_consts.h"
+#include "games/garden/levels.h"
+#include "games/garden/spawn_logic.h"
 
 class CQStyle;
 

@@ -5,9 +5,9 @@
 #include "arcade/cqstyle.h"
 #include "arcade/game_utils.h"
 #include "foundation/keyboard.h"
-#include "garden_game.h"
-#include "garden_globals.h"
-#include "hotkeys.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/garden_globals.h"
+#include "games/garden/hotkeys_logic.h"
 
 void CGardenGame::handle_hotkey(int16_t key) {
   switch (hotkey_for(key, int9_keydown)) {

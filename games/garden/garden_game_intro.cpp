@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "foundation/keyboard.h"
-#include "garden_game.h"
-#include "hotkeys.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/hotkeys_logic.h"
+#include "games/garden/tuinman.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"
-#include "tuinman.h"
 
 namespace {
 

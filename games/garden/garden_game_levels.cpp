@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <new>
 
-#include "effects.h"
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
 #include "foundation/paths.h"
 #include "foundation/strings.h"
-#include "garden_game.h"
-#include "garden_grid.h"
-#include "pests.h"
+#include "games/garden/effects.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/garden_grid.h"
+#include "games/garden/pests.h"
+#include "games/garden/tuinman.h"
 #include "screen/cscr.h"
-#include "tuinman.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/strings.h"
-#include "garden_game.h"
-#include "garden_globals.h"
-#include "hotkeys.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/garden_globals.h"
+#include "games/garden/hotkeys_logic.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"
 

@@ -1,4 +1,4 @@
-#include "garden_globals.h"
+#include "games/garden/garden_globals.h"
 
 #include "arcade/game_utils.h"
 

@@ -1,4 +1,4 @@
-#include "garden_grid.h"
+#include "games/garden/garden_grid.h"
 
 #include "arcade/anim.h"
 #include "foundation/fatal.h"

@@ -1,11 +1,11 @@
-#include "garden_obj.h"
+#include "games/garden/garden_obj.h"
 
 #include <limits>
 
 #include "arcade/cgame.h"
 #include "foundation/fatal.h"
-#include "garden_game.h"
-#include "garden_grid.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/garden_grid.h"
 
 int16_t saturate16(int32_t value) {
   if (value < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();

@@ -1,4 +1,4 @@
-#include "levels.h"
+#include "games/garden/levels.h"
 
 #include <cerrno>
 #include <cstdint>

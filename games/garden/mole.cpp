@@ -3,8 +3,8 @@
 // beats it a phase down, and a stroke on the bare hill clears it.
 #include "arcade/cgame.h"
 #include "foundation/strings.h"
-#include "garden_game.h"
-#include "pests.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/pests.h"
 
 namespace {
 

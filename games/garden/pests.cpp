@@ -1,9 +1,9 @@
 // What the pests and the effect pieces share: their frames, their start,
 // their sounds and the effect pieces a hit sends flying.
-#include "pests.h"
+#include "games/garden/pests.h"
 
 #include "arcade/cgame.h"
-#include "garden_game.h"
+#include "games/garden/garden_game.h"
 #include "screen/cscr.h"
 #include "screen/gamelib.h"
 

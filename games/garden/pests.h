@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "arcade/cobjtable.h"
-#include "garden_obj.h"
+#include "games/garden/garden_obj.h"
 
 class CMole : public CGardenObj {
  public:

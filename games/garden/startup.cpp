@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "games/garden/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,19 +11,19 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/strings.h"
-#include "garden_consts.h"
-#include "garden_globals.h"
+#include "games/garden/garden_consts.h"
+#include "games/garden/garden_globals.h"
+#include "games/garden/title_menu.h"
 #include "platform/pc.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cpalette.h"
 #include "screen/cpictureshow.h"
 #include "screen/critical_error.h"
-#include "screen/ctogglebutton.h"
 #include "screen/cscr.h"
+#include "screen/ctogglebutton.h"
 #include "screen/gamelib.h"
 #include "screen/gametime.h"
 #include "screen/settings.h"
-#include "title_menu.h"
 
 namespace {
 

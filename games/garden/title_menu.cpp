@@ -1,4 +1,4 @@
-#include "title_menu.h"
+#include "games/garden/title_menu.h"
 
 #include <cstdlib>
 #include <new>
@@ -6,9 +6,9 @@
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
-#include "garden_game.h"
-#include "garden_globals.h"
-#include "levels.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/garden_globals.h"
+#include "games/garden/levels.h"
 #include "screen/ckeyinput.h"
 #include "screen/cpictureshow.h"
 #include "screen/cscr.h"

@@ -1,12 +1,12 @@
-#include "tuinman.h"
+#include "games/garden/tuinman.h"
 
 #include <initializer_list>
 
 #include "arcade/cgame.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
-#include "garden_game.h"
-#include "garden_grid.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/garden_grid.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"
 #include "screen/gamelib.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "arcade/cobjtable.h"
-#include "garden_obj.h"
-#include "tuinman_logic.h"
+#include "games/garden/garden_obj.h"
+#include "games/garden/tuinman_logic.h"
 
 class CGardenGame;
 class CMessage;

@@ -1,7 +1,7 @@
-#include "tuinman_logic.h"
+#include "games/garden/tuinman_logic.h"
 
 #include "foundation/keyboard.h"
-#include "garden_consts.h"
+#include "games/garden/garden_consts.h"
 #include "screen/cmessage.h"
 
 namespace {

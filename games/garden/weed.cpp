@@ -2,8 +2,8 @@
 // the shears it scores, withers through three pictures, a tick each, and
 // is gone.
 #include "arcade/cgame.h"
-#include "garden_game.h"
-#include "pests.h"
+#include "games/garden/garden_game.h"
+#include "games/garden/pests.h"
 
 namespace {
 

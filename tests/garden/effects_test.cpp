@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "games/garden/pests.h"
-#include "pest_field.h"
+#include "garden/pest_field.h"
 
 namespace {
 

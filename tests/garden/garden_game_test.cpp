@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/strings.h"
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_globals.h"
-#include "foundation/strings.h"
+#include "garden/fezel_screen.h"
 #include "screen/cmessage.h"
 #include "screen/cpalette.h"
 #include "screen/cscr.h"
@@ -22,7 +23,6 @@
 #include "screen/ctimer.h"
 #include "screen/gamelib.h"
 #include "support/screen_harness.h"
-#include "fezel_screen.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "games/garden/garden_consts.h"
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_globals.h"
+#include "garden/fezel_screen.h"
 #include "platform/host.h"
 #include "support/screen_harness.h"
-#include "fezel_screen.h"
 
 namespace {
 

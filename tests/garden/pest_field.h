@@ -18,11 +18,11 @@
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_grid.h"
 #include "games/garden/garden_obj.h"
-#include "support/snd_test_files.h"
 #include "screen/csound.h"
 #include "screen/gamelib.h"
 #include "support/picture_files.h"
 #include "support/screen_harness.h"
+#include "support/snd_test_files.h"
 #include "support/sound_library.h"
 
 class FieldGame : public CGardenGame {

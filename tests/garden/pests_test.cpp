@@ -12,7 +12,7 @@
 
 #include "games/garden/garden_consts.h"
 #include "games/garden/tuinman.h"
-#include "pest_field.h"
+#include "garden/pest_field.h"
 
 namespace {
 

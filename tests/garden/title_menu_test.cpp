@@ -20,6 +20,7 @@
 #include "games/garden/levels.h"
 #include "games/garden/startup.h"
 #include "games/garden/title_menu.h"
+#include "garden/fezel_screen.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "screen/cbutton.h"
@@ -28,7 +29,6 @@
 #include "screen/gamelib.h"
 #include "support/expect_assertion.h"
 #include "support/screen_harness.h"
-#include "fezel_screen.h"
 
 namespace {
 

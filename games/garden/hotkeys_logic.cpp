@@ -1,4 +1,4 @@
-#include "hotkeys.h"
+#include "games/garden/hotkeys_logic.h"
 
 #include "foundation/keyboard.h"
 #include "screen/cmessage.h"

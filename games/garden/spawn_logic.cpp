@@ -1,7 +1,7 @@
-#include "spawn.h"
+#include "games/garden/spawn_logic.h"
 
 #include "foundation/strings.h"
-#include "garden_consts.h"
+#include "games/garden/garden_consts.h"
 
 bool decide_spawn(int16_t alive, int16_t cleared, const SPAWNRULE& rule, bool* done) {
   if (cleared >= rule.clear) {

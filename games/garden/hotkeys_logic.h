@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "tuinman_logic.h"
+#include "games/garden/tuinman_logic.h"
 
 enum HotKey : int16_t {
   HOTKEY_NONE,

@@ -1,5 +1,5 @@
 // The hot keys of the garden game and the go-on inputs.
-#include "games/garden/hotkeys.h"
+#include "games/garden/hotkeys_logic.h"
 
 #include <gtest/gtest.h>
 

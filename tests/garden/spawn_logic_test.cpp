@@ -1,5 +1,5 @@
 // When pests appear and where they may be placed.
-#include "games/garden/spawn.h"
+#include "games/garden/spawn_logic.h"
 
 #include <gtest/gtest.h>
 
