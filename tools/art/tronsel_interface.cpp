@@ -53,7 +53,7 @@ void envelope(Canvas& c, int x, int y, int w, int h) {
   c.frame(x, y, x + w, y + h, LINE);
   c.line(x, y, x + w / 2, y + h / 2, LINE);
   c.line(x + w, y, x + w / 2, y + h / 2, LINE);
-  c.box(x + w - 14, y + 4, x + w - 4, y + 16, C_LIGHTRED);   // the stamp
+  c.box(x + w - 3 - w / 6, y + 3, x + w - 3, y + 3 + h / 4, C_LIGHTRED);   // the stamp
 }
 
 Canvas welcome(const Canvas& world) {
@@ -86,14 +86,14 @@ Canvas congratulation() {
   return c;
 }
 
+// The menus' background: both menus' buttons cover most of the middle, so
+// the decoration stays in the top band.
 Canvas menu_frame() {
   Canvas c = screen_with_bands(C_BLUE);
   const FgfFont big = make_font({2, true});
-  c.frame(90, MAP_TOP + 4, 549, MAP_BOTTOM - 2, C_WHITE);
-  c.frame(91, MAP_TOP + 5, 548, MAP_BOTTOM - 3, LINE);
   draw_text_centred(c, big, 320, 10, "Tronsel", C_BLUE);
-  envelope(c, 20, 150, 56, 36);
-  envelope(c, 564, 220, 56, 36);
+  envelope(c, 12, 8, 36, 22);
+  envelope(c, 592, 8, 36, 22);
   return c;
 }
 
