@@ -224,7 +224,10 @@ TEST_F(TronselDataTest, EveryPlaceLiesOnLandOfTheMapItIsDrawnOn) {
       ASSERT_LE(p.row, 359) << p.name;
       ASSERT_GE(p.column, 0) << p.name;
       ASSERT_LE(p.column, 639) << p.name;
-      EXPECT_NE(pic.pixels[static_cast<size_t>((p.row - 40) * 640 + p.column)], MAP_SEA) << p.name << " on " << map;
+      // On the land of the map's own region, which is drawn apart from abroad.
+      const uint8_t colour = pic.pixels[static_cast<size_t>((p.row - 40) * 640 + p.column)];
+      EXPECT_NE(colour, MAP_SEA) << p.name << " on " << map;
+      EXPECT_NE(colour, MAP_ABROAD) << p.name << " on " << map;
       ++places;
     }
   }
