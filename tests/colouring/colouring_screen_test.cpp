@@ -12,6 +12,7 @@
 #include "foundation/errors.h"
 #include "games/colouring/cpicturequerystyle.h"
 #include "games/colouring/drawing_names.h"
+#include "platform/dos.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cscr.h"
@@ -168,25 +169,40 @@ TEST_F(ColouringScreenTest, SavedBandAndThumbnail) {
   EXPECT_EQ(wrong, 0u);
   gfx_move_to(353, 376);
   ASSERT_EQ(gfx_show_pcx("C:\\KELVORA\\WUMBEL\\KLEIN3.PCC", GFX_AT_CURSOR | GFX_KEEP_PALETTE), 0);
+  std::vector<int> thumbnail;
+  for (int r = 0; r < 100; ++r)
+    for (int k = 0; k < 200; ++k) thumbnail.push_back(pixel(353 + k, 376 + r));
+  // The library's small image in the same place: where it is black the
+  // thumbnail is black, elsewhere it is the drawing sampled.
   int16_t slot = -1;
   ASSERT_EQ(scr().claim_image(library_thumbnail_name(2), &slot), 0);
+  scr().draw_image_plain(slot, 376, 353);
+  scr().release_image(&slot);
   int lines = 0;
   wrong = 0;
+  i = 0;
   for (int r = 0; r < 100; ++r) {
-    for (int k = 0; k < 200; ++k) {
-      const int got = pixel(353 + k, 376 + r);
+    for (int k = 0; k < 200; ++k, ++i) {
       const int sampled = band[static_cast<size_t>((r * 320 / 100) * 640 + k * 320 / 100)];
-      // Black where the small image is black, else the drawing's pixel.
-      if (got == 0 && sampled != 0) {
-        ++lines;
-      } else {
-        wrong += got != sampled;
-      }
+      const bool small_line = pixel(353 + k, 376 + r) == 0;
+      lines += small_line;
+      wrong += thumbnail[i] != (small_line ? 0 : sampled);
     }
   }
-  scr().release_image(&slot);
-  EXPECT_GT(lines, 0);
+  EXPECT_GT(lines, 100);
   EXPECT_EQ(wrong, 0u);
+}
+
+TEST_F(ColouringScreenTest, ASaveThatCannotBeWrittenLeavesTheOldFilesAlone) {
+  open_new(0);
+  click(50, 100);
+  platform_.drives().write("C/KELVORA/WUMBEL/TEKEN1.PCX", "the old drawing");
+  platform_.drives().write("C/KELVORA/WUMBEL/KLEIN1.PCC", "the old thumbnail");
+  dos_map_drive(2, DosDrive{platform_.drives().host("C"), true, false});   // C: read-only now
+  screen()->save_drawing();
+  EXPECT_EQ(platform_.drives().read("C/KELVORA/WUMBEL/TEKEN1.PCX"), "the old drawing");
+  EXPECT_EQ(platform_.drives().read("C/KELVORA/WUMBEL/KLEIN1.PCC"), "the old thumbnail");
+  EXPECT_FALSE(platform_.drives().exists("C/KELVORA/WUMBEL/MALVOSAV.TMP"));
 }
 
 TEST_F(ColouringScreenTest, SaveQuestionBoxButtonsAndTheExactRestore) {
