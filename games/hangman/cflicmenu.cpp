@@ -1,4 +1,4 @@
-#include "cflicmenu.h"
+#include "games/hangman/cflicmenu.h"
 
 #include <cstdlib>
 #include <new>

@@ -9,7 +9,7 @@
 #include "arcade/cgame.h"
 #include "arcade/cgamegrid.h"
 #include "foundation/strings.h"
-#include "hangman_logic.h"
+#include "games/hangman/hangman_logic.h"
 #include "screen/cpanel.h"
 
 class CFlic;

@@ -1,4 +1,4 @@
-#include "hangman_logic.h"
+#include "games/hangman/hangman_logic.h"
 
 #include <cctype>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // game screen, and the hand-over to the next program.
 #include "platform/host.h"
 #include "screen/gamelib.h"
-#include "startup.h"
+#include "games/hangman/startup.h"
 
 int main(int argc, char** argv) {
   host_startup(argc, argv);

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "games/hangman/startup.h"
 
 #include <new>
 
@@ -8,7 +8,7 @@
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
-#include "hangman_game.h"
+#include "games/hangman/hangman_game.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cpalette.h"
 #include "screen/critical_error.h"

@@ -1,5 +1,5 @@
 // The player's life: construction, open, rewind, the areas and close.
-#include "cflic.h"
+#include "games/hangman/flic/cflic.h"
 
 #include <cstdlib>
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "flic_canvas.h"
-#include "flic_format.h"
+#include "games/hangman/flic/flic_canvas.h"
+#include "games/hangman/flic/flic_format.h"
 #include "foundation/base.h"
 
 class CScr;

@@ -3,7 +3,7 @@
 // advance, and every run is clipped to the window before it is drawn.
 #include <cstring>
 
-#include "cflic.h"
+#include "games/hangman/flic/cflic.h"
 
 namespace {
 

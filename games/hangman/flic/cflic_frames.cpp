@@ -2,7 +2,7 @@
 // test and the wait for the clock.
 #include <cstdlib>
 
-#include "cflic.h"
+#include "games/hangman/flic/cflic.h"
 #include "foundation/errors.h"
 #include "foundation/files.h"
 #include "foundation/memory.h"

@@ -1,4 +1,4 @@
-#include "flic_canvas.h"
+#include "games/hangman/flic/flic_canvas.h"
 
 #include "platform/gfx.h"
 

@@ -1,4 +1,4 @@
-#include "flic_format.h"
+#include "games/hangman/flic/flic_format.h"
 
 #include "foundation/errors.h"
 #include "foundation/files.h"
