@@ -65,7 +65,7 @@ class CDirtyGrid {
   virtual ~CDirtyGrid() = default;
 
   // Shows the picture on the page that is not active and caches the area's
-  // part of it as the background; every cell is left dirty. 10 when the
+  // part of it as the background; every cell is left dirty. UL_FERROR when the
   // picture cannot be shown, else the first failed save.
   int16_t draw_background(CScr* scr, const char* picture);
   // Caches every cell from the active page and marks it dirty; 0 or the

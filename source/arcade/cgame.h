@@ -33,7 +33,7 @@ class CGame : public CPanel {
   void delete_grid();
   CGameGrid* get_grid() const { return m_grid; }
   // A new dirty grid for the current mode with the picture as background:
-  // 3 without memory, 10 when the picture cannot be shown, else the first
+  // UL_NOMEM without memory, UL_FERROR when the picture cannot be shown, else the first
   // failure caching it.
   int16_t set_background(const char* picture);
   void delete_dirtygrid();
@@ -55,7 +55,7 @@ class CGame : public CPanel {
 
   // Per-handle forwarders; an invalid handle does nothing and returns the
   // value noted.
-  int16_t object_set_frames(OBJHANDLE h, const char* const* names);   // 29
+  int16_t object_set_frames(OBJHANDLE h, const char* const* names);   // UL_NOTAVAIL
   int16_t object_set_feet(OBJHANDLE h, int16_t feetrow, int16_t feetcol);  // 0
   int16_t object_set_animmode(OBJHANDLE h, int16_t mode);            // 0
   int16_t object_set_anchor(OBJHANDLE h, int16_t type);              // 0
@@ -72,9 +72,9 @@ class CGame : public CPanel {
   bool object_is_deleted(OBJHANDLE h) const;                         // false
   int16_t object_set_type(OBJHANDLE h, int16_t type);                // 0
   int16_t object_get_type(OBJHANDLE h) const;                        // -1
-  int16_t object_send(OBJHANDLE h, CMessage* msg);                   // 29
-  int16_t object_claim_images(OBJHANDLE h, const char* const* names);  // 15
-  int16_t object_claim_image(OBJHANDLE h, const char* name);         // 15
+  int16_t object_send(OBJHANDLE h, CMessage* msg);                   // UL_NOTAVAIL
+  int16_t object_claim_images(OBJHANDLE h, const char* const* names);  // UL_INVALIDARG
+  int16_t object_claim_image(OBJHANDLE h, const char* name);         // UL_INVALIDARG
 
   CGameObj* object(OBJHANDLE h) const { return m_objects.object(h); }
   bool object_valid(OBJHANDLE h) const { return m_objects.object_valid(h); }
@@ -88,7 +88,7 @@ class CGame : public CPanel {
   int16_t unfreeze_all();
 
   // Hit tests against the objects' footprints (rect in grid cells): 0 with
-  // the handle set, 29 when no object is left. The table forms skip objects
+  // the handle set, UL_NOTAVAIL when no object is left. The table forms skip objects
   // whose init has not run; the list forms test every object on the list,
   // and a null list searches the whole table.
   int16_t find_first_object(const CArea& rect, OBJHANDLE* handle) const;

@@ -20,17 +20,17 @@ class CByteGrid {
   CByteGrid& operator=(const CByteGrid&) = delete;
   ~CByteGrid() { destroy(); }
 
-  // A zeroed grid: 0, or 3 without memory (the grid stays empty).
+  // A zeroed grid: 0, or UL_NOMEM without memory (the grid stays empty).
   int16_t create(int16_t rows, int16_t columns);
   void destroy();
-  // 15 when the grid is empty or the cell lies outside it.
+  // UL_INVALIDARG when the grid is empty or the cell lies outside it.
   int16_t set(int16_t row, int16_t column, uint8_t value);
   // 0 for an empty grid or a cell outside it.
   uint8_t get(int16_t row, int16_t column) const;
   // Reads a map file: a little-endian 16-bit row count and column count that
-  // must match the grid, then the cells row by row. 29 for an empty grid or a
-  // null name, 31 when the file cannot be opened, 10 for a header that does
-  // not match or a read error. A short file keeps the cells it lacks.
+  // must match the grid, then the cells row by row. UL_NOTAVAIL for an empty grid
+  // or a null name, UL_NOTFOUND when the file cannot be opened, UL_FERROR for a
+  // header that does not match or a read error. A short file keeps the cells it lacks.
   int16_t load(const char* name);
 
   bool valid() const { return m_valid != 0; }

@@ -53,7 +53,7 @@ class CGameObj {
   virtual int16_t tick() { return 0; }
   virtual int16_t init() { return 0; }
   virtual int16_t exit() { return 0; }
-  // Draws the current sprite; 6 while hidden.
+  // Draws the current sprite; UL_INVALIDORIGIN while hidden.
   virtual int16_t paint();
   // Depth key: the larger is painted first; -(row + feet row) by default.
   virtual int16_t get_sortkey() const;
@@ -93,7 +93,7 @@ class CGameObj {
   // the properties set before.
   void enter_table(int16_t index, int16_t serial, CScr* scr);
 
-  // Visibility and position. hide and show_at give 6 when the object is
+  // Visibility and position. hide and show_at give UL_INVALIDORIGIN when the object is
   // already hidden or shown.
   int16_t hide();
   int16_t show_at(GPOINT position);

@@ -31,10 +31,10 @@ class CHighScore : public CPanel {
   // Writes the file when the table changed.
   ~CHighScore() override;
 
-  // 11 when the file cannot be opened, 10 when it is short or unreadable;
+  // UL_FNOTFOUND when the file cannot be opened, UL_FERROR when it is short or unreadable;
   // the table is left as it was then.
   int16_t read();
-  // 8 when the file cannot be created, 10 when writing fails.
+  // UL_COULDNOTCREATE when the file cannot be created, UL_FERROR when writing fails.
   int16_t write();
   // 500, 400, 300, 200, 100 with names drawn from the default list.
   void set_defaults();
@@ -42,7 +42,7 @@ class CHighScore : public CPanel {
   // becomes the row to edit and to highlight; -1 when it is too low. At most
   // ten characters of the name are kept; null gives an empty name.
   int16_t insert(int32_t score, const char* name);
-  // Into the row to edit: 18 when there is none, 20 when the name was cut.
+  // Into the row to edit: UL_TRASHEDFREE when there is none, UL_RANGE when the name was cut.
   int16_t set_name(const char* name);
   // The palette range turned black at the first full redraw.
   void set_blackout(uint8_t first, uint8_t count);

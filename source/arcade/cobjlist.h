@@ -14,9 +14,9 @@ class CObjList {
   CObjList& operator=(const CObjList&) = delete;
   ~CObjList();
 
-  // 0, or 3 when the list cannot grow (nothing appended).
+  // 0, or UL_NOMEM when the list cannot grow (nothing appended).
   int16_t append(int16_t index);
-  // Removes the first entry equal to index; 15 when there is none.
+  // Removes the first entry equal to index; UL_INVALIDARG when there is none.
   int16_t remove(int16_t index);
   void clear();
   // Paint order of the objects the indices name.

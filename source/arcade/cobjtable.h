@@ -28,7 +28,7 @@ class CObjTable {
   // serial; the null handle (the object not taken) when it is null or the
   // table cannot grow.
   OBJHANDLE add(CGameObj* object, CScr* scr);
-  // Deletes the object in the slot; 15 for an invalid index.
+  // Deletes the object in the slot; UL_INVALIDARG for an invalid index.
   int16_t delete_object(int16_t index);
   void delete_all();
 

@@ -21,10 +21,10 @@ class CScoreObj : public CScrObj {
 
   // Gives back every picture the object holds and resets the layout.
   void release_images();
-  // The panel picture; the layout counts from its top-left corner. 29
-  // without a screen, 20 for an empty picture, else the image's failure.
+  // The panel picture; the layout counts from its top-left corner.
+  // UL_NOTAVAIL without a screen, UL_RANGE for an empty picture, else the image's failure.
   int16_t set_picture(const char* name);
-  // The marker picture: 29 without a screen, 9 when it cannot be loaded.
+  // The marker picture: UL_NOTAVAIL without a screen, UL_UNKNOWNERROR when it cannot be loaded.
   int16_t set_marker(const char* name);
   // Where the marker stands for bar value v.
   CArea marker_area(int16_t value) const;
@@ -54,11 +54,11 @@ class CScoreData {
 
   CScoreData() = default;
 
-  // Formats into the line and keeps at most 19 characters of it: 20 when it
+  // Formats into the line and keeps at most 19 characters of it: UL_RANGE when it
   // had to cut (the line changes all the same).
   int16_t set_text(int16_t nr, const char* format, ...) __attribute__((format(printf, 3, 4)));
   const char* get_text(int16_t nr) const;
-  // The bar as a percentage (0 to 100; 20 otherwise, nothing changed).
+  // The bar as a percentage (0 to 100; UL_RANGE otherwise, nothing changed).
   int16_t set_percent(int16_t percent);
 
   bool changed() const { return m_changed != 0; }

@@ -15,10 +15,10 @@ class CSprite {
   // The screen; an assertion when none is set.
   CScr* get_scr() const;
   // Places the sprite: the rectangle covers the image there, or is the one
-  // cell at (row, column) with 1 when there is no screen or no valid image.
+  // cell at (row, column) with UL_NULLARG when there is no screen or no valid image.
   int16_t set_pos(int16_t row, int16_t column);
   // Draws on the active page, clipped to the animation area when the
-  // rectangle reaches outside it. 1 without a screen, 29 without an image.
+  // rectangle reaches outside it. UL_NULLARG without a screen, UL_NOTAVAIL without an image.
   int16_t draw() const;
 
   int16_t m_image = -1;
@@ -34,7 +34,7 @@ class CImageClaim {
   CImageClaim& operator=(const CImageClaim&) = delete;
   ~CImageClaim() { free(); }
 
-  // 0, or 3 when the array cannot grow.
+  // 0, or UL_NOMEM when the array cannot grow.
   int16_t add(int16_t number);
   void release_all(CScr* scr);
   void free();
@@ -47,7 +47,7 @@ class CImageClaim {
   int16_t m_step = 10;
 };
 
-// Claims the image and records it in the claim list: 1 without a screen,
+// Claims the image and records it in the claim list: UL_NULLARG without a screen,
 // else the first failure.
 int16_t claim_image_into(CScr* scr, const char* name, CImageClaim* claims);
 // Each name of a null-terminated list in turn, stopping at the first failure.
@@ -69,8 +69,8 @@ class CSpriteMgr {
   // Gives back every frame's image; the sprite no longer shows one.
   void reset_frames();
   // The frames become the images of a null-terminated list (names that do not
-  // load are skipped) and the sprite shows the first. 1 for a null list, 29
-  // without a screen, 12 at an eleventh name (the ten frames stay, nothing
+  // load are skipped) and the sprite shows the first. UL_NULLARG for a null list,
+  // UL_NOTAVAIL without a screen, UL_LISTFULL at an eleventh name (the ten frames stay, nothing
   // is shown).
   int16_t set_frames(const char* const* names);
   // One animation step; changed tells whether another frame is shown.

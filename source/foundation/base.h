@@ -59,7 +59,7 @@ class CAStr : public CAny {
   CAStr& operator=(CAStr&& other) noexcept;
   ~CAStr() override;
 
-  // 0, 1 for null (text kept), 3 out of memory (text null).
+  // 0, UL_NULLARG for null (text kept), UL_NOMEM out of memory (text null).
   int16_t set(const char* s);
   // The first min(n, length) characters; 0 characters give "".
   int16_t set_n(const char* s, uint16_t n);

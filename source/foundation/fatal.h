@@ -37,10 +37,12 @@ void assert_fail(const char* expression, const char* module, int line, const cha
 #define UL_ASSERT_MSG(cond, ...) \
   ((cond) ? (void)0 : assert_fail(tmpstr(#cond), __FILE__, __LINE__, __VA_ARGS__))
 
-// Adds a handler: 0, or 29 while handlers run, 1 for null, 30 when already
-// there; a full table is a fatal report at file and line (12 when ignored).
+// Adds a handler: 0, or UL_NOTAVAIL while handlers run, UL_NULLARG for null,
+// UL_DUPLICATE when already there; a full table is a fatal report at file and
+// line (UL_LISTFULL when ignored).
 int16_t fatal_register(fatal_fn fn, const char* file, int line);
-// Removes a handler and closes the gap: 0, 29 while handlers run, 31 when absent.
+// Removes a handler and closes the gap: 0, UL_NOTAVAIL while handlers run,
+// UL_NOTFOUND when absent.
 int16_t fatal_unregister(fatal_fn fn);
 bool fatal_is_registered(fatal_fn fn);
 // The record run last by a fatal exit; ignored while handlers run.

@@ -27,7 +27,7 @@ class CLList {
   CLList& operator=(const CLList&) = delete;
   ~CLList();
 
-  int16_t append(void* data);          // 0, or 3 out of memory
+  int16_t append(void* data);          // 0, or UL_NOMEM out of memory
   void append_node(CNode* node);       // a node without successor
   CNode* unlink_head();                // not freed
   void* remove_head();                 // the head's data; the node is freed
@@ -58,7 +58,7 @@ class CStack {
   CStack& operator=(const CStack&) = delete;
   virtual ~CStack();
 
-  // 0; a full stack is a fatal report (12 when ignored).
+  // 0; a full stack is a fatal report (UL_LISTFULL when ignored).
   int16_t push(CAny* object);
   CAny* top() const;
   // The top, removed; an empty stack is a fatal report (null when ignored).

@@ -38,9 +38,11 @@ bool area_holds(const CArea& area, const int16_t pos[2]);
 
 // The drawing steps; each works on the button and a working area.
 // Saves the screen under the area to m_backfile unless the file exists:
-// 15 invalid area, 29 no file name, 23 when the write fails.
+// UL_INVALIDARG invalid area, UL_NOTAVAIL no file name, UL_PCX_ERR when the write
+// fails.
 int16_t button_save_back(CButtonBase* button, const CArea* area);
-// Shows m_backfile at the area: 15, 29, 11 no such file, 23 show failed.
+// Shows m_backfile at the area: UL_INVALIDARG, UL_NOTAVAIL, UL_FNOTFOUND no such
+// file, UL_PCX_ERR show failed.
 int16_t button_restore_back(CButtonBase* button, const CArea* area);
 // The face colour, or the background colour while hidden.
 void button_fill_face(CButtonBase* button, const CArea* area);

@@ -61,7 +61,7 @@ const uint8_t* CImageBuffer::pixels(std::vector<uint8_t>& scratch, int& stride) 
 }
 
 int16_t CImageBuffer::put(int16_t y, int16_t x, bool transparent) const {
-  if (!m_data || !m_rows || !m_width) return 1;
+  if (!m_data || !m_rows || !m_width) return UL_NULLARG;
   std::vector<uint8_t> scratch;
   int stride = 0;
   const uint8_t* bitmap = pixels(scratch, stride);
@@ -74,7 +74,7 @@ int16_t CImageBuffer::put(int16_t y, int16_t x, bool transparent) const {
 }
 
 int16_t CImageBuffer::put_clipped(int16_t y, int16_t x, const CArea& clip, bool transparent) const {
-  if (!m_data) return 1;
+  if (!m_data) return UL_NULLARG;
   if (!transparent) {
     const CArea own(y, x, static_cast<int16_t>(y + m_rows - 1), static_cast<int16_t>(x + m_width - 1));
     CArea part;

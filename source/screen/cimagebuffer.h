@@ -28,11 +28,12 @@ class CImageBuffer : public CAny {
   // bytes), UL_NOMEM.
   int16_t grab(int16_t top, int16_t left, int16_t bottom, int16_t right);
   int16_t grab(const CArea& area) { return grab(area.top, area.left, area.bottom, area.right); }
-  // Top-left corner at (y, x), not clipped; 1 when empty. Colour 0 is not
+  // Top-left corner at (y, x), not clipped; UL_NULLARG when empty. Colour 0 is not
   // drawn when transparent is set.
   int16_t put(int16_t y, int16_t x, bool transparent) const;
   // Clipped to the area; colour 0 is not drawn, and when transparent is 0
-  // the image's part of the area is cleared to colour 0 first. 1 when empty.
+  // the image's part of the area is cleared to colour 0 first. UL_NULLARG when
+  // empty.
   int16_t put_clipped(int16_t y, int16_t x, const CArea& clip, bool transparent) const;
   // (0, 0, rows - 1, width - 1), or (0, 0, 0, 0) when a side is 0.
   CArea area() const;

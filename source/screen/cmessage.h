@@ -40,7 +40,7 @@ class CMessage : public CAny {
   ~CMessage() override;
 
   // Sets type, target and sender, clears key, handled flag and source; the
-  // name is copied (3 when the copy fails, the name then null).
+  // name is copied (UL_NOMEM when the copy fails, the name then null).
   int16_t set(int16_t type, int32_t target_id, const char* target_name, int32_t sender);
   // Every field but the time stamp, for a queue record; no target id.
   int16_t reset(int16_t type, int16_t key, uint8_t buttons, int16_t source, const int16_t* pos,

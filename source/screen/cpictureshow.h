@@ -18,7 +18,7 @@ class CPictureShow : public CPanel {
   CPictureShow(const CArea* area, const char* name, int32_t id);
   ~CPictureShow() override;
 
-  // Appends a copy of the line: 1 for a null text.
+  // Appends a copy of the line: UL_NULLARG for a null text.
   int16_t add_line(const char* text);
   int16_t handle_message(CMessage* message) override;
 

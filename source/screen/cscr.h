@@ -241,7 +241,7 @@ class CScr : public CAny {
   // ... and the mouse module and the input devices.
   void create_mouse();
   void delete_mouse();
-  int16_t mouse_read(MOUSESTATE* state);   // 29 without a mouse
+  int16_t mouse_read(MOUSESTATE* state);   // UL_NOTAVAIL without a mouse
   bool mouse_hidden() const;
   bool mouse_sprite_pointer() const;
   int16_t mouse_show();

@@ -54,7 +54,7 @@ class CScrObj : public CAny {
 
   // The screen; an assertion when none is set.
   CScr* get_scr() const;
-  // Without a screen these answer 1 (quit does nothing).
+  // Without a screen these answer UL_NULLARG (quit does nothing).
   int16_t send(CMessage* msg);
   int16_t send_message(int16_t type, int16_t key, int32_t target_id, const char* target_name, int32_t sender);
   int16_t add_object(CScrObj* obj);
@@ -62,7 +62,8 @@ class CScrObj : public CAny {
   int16_t pop_level();
   void quit();
 
-  // Font and image slots of the screen; 29 (font) or 1 (image) without one.
+  // Font and image slots of the screen; UL_NOTAVAIL (font) or UL_NULLARG
+  // (image) without one.
   int16_t set_font(const char* fontname);
   int16_t set_image(const char* imagename);
   void release_image();

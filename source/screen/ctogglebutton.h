@@ -18,8 +18,8 @@ class CScrToggleButton : public CButtonBase {
                    const char* const* pictures, const char* name, bool bevel);
   ~CScrToggleButton() override;
 
-  // After the toggle is on a screen: claims the four arrow pictures (1 when
-  // one is missing, else a claim's error) and lays out the arrows, the
+  // After the toggle is on a screen: claims the four arrow pictures (UL_NULLARG
+  // when one is missing, else a claim's error) and lays out the arrows, the
   // picture and the text; then shows the current choice.
   int16_t setup(const char* const arrows[4], bool bevel);
   void count_choices();
