@@ -77,6 +77,21 @@ TEST_F(TronselRunTest, AltXInTheMainMenuEndsTheProgram) {
   expect_clean_run(r);
 }
 
+// From the series menu ("o" chooses Tronsel): Alt-X in the game returns to
+// the series menu, and the next game starts afresh, at the main menu.
+TEST_F(TronselRunTest, ASecondGameFromTheSeriesMenuStartsAfresh) {
+  const std::string script = std::string("wait 5000\npress o\nwait 3000\n") + shot("welcome") +
+                             "click 320 390\nwait 1500\n" + ALT_X + "wait 2000\n" + shot("series") +
+                             "press o\nwait 3000\n" + shot("second") + ALT_X + "wait 2000\n" + ALT_X;
+  const Outcome r = run({"/JUPPO"}, headless_env(script, "2"));
+  expect_clean_run(r);
+  const Image welcome = capture("welcome"), series = capture("series"), second = capture("second");
+  EXPECT_EQ(welcome.width, 640);
+  EXPECT_EQ(series.width, 320) << "the series menu";
+  ASSERT_EQ(second.width, 640) << "the second game stays open";
+  EXPECT_EQ(second.at(320, 56), CYAN) << "its main menu, without the welcome";
+}
+
 TEST_F(TronselRunTest, EscOnTheWorldMapOpensTheMainMenuAgain) {
   const std::string script = std::string(TO_MENU) + shot("menu") + "click 320 395\nwait 2000\n" + shot("world") +
                              "press esc\nwait 1500\n" + shot("again") + ALT_X;
