@@ -48,4 +48,19 @@ TEST_F(GardenPaceGameTest, LevelOneLastsAboutHalfAMinute) {
   EXPECT_LT(seconds, 33.0);
 }
 
+// While paused nothing is painted, and the turns still keep the floor.
+TEST_F(GardenPaceGameTest, APausedGameKeepsThePace) {
+  scr().push_level();
+  const CArea area = scr().get_mainarea(22);
+  CGardenGame* game = new CGardenGame(false, &area, "testgame", 0, 10);
+  scr().add_object(game);
+  ASSERT_GE(turns_until([&] { return game->m_attached != 0 && game->m_introstep >= 1; }, 1000), 0);
+  game->toggle_pause();
+  ASSERT_TRUE(game->paused());
+  turns(2);
+  const uint64_t start = host_micros();
+  turns(10);
+  EXPECT_GE(host_micros() - start, 10 * (GARDEN_PACE_MS - 1) * 1000u);
+}
+
 }  // namespace
