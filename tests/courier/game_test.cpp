@@ -221,3 +221,51 @@ TEST_F(GameTest, AWrongClickZoomsOnlyIntoRegionsHoldingDestinations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's buttons, as the program start and the game's start make them.
+class ButtonsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    const CArea area(370, 16, 420, 208);
+    scr().add_button(&area, MAINMENU_BUTTON, -44, nullptr, false);
+    const int16_t origin[2] = {360, 0};
+    for (const char* name : {"Landen", "Hoofdsteden", "Steden", "Tip", "Zoek"}) {
+      scr().add_button_at(origin, 1, 0, name, 0, nullptr, false);
+    }
+  }
+  const CScrObj* button(const char* name) const { return scr().find_object(CLASS_BUTTON, name, 0); }
+};
+
+TEST_F(ButtonsTest, TheParentsMapNamesTheBackButtonsPictureEvenWhenShort) {
+  const std::string text = crlf("{Wereld}\nW:W\n>E, 1, 1\n{E}\nD:AB\n>L, 5, 5\n{L}\nL:LAND.LCX\n>P, 7, 7\n{P}\nX\n");
+  game_->load_atlas(text.data(), static_cast<uint32_t>(text.size()));
+  game_->m_bAtlas = 1;
+  game_->set_region(region("P"));   // a province: its parent's map "LAND.LCX" gives "LAND.LCI"
+  game_->update_buttons();
+  EXPECT_STREQ(button(MAINMENU_BUTTON)->m_caption.text, "Werelddeel");
+  game_->set_region(region("L"));   // a country: its parent's map "AB" is too short to change
+  game_->update_buttons();
+  EXPECT_STREQ(button(MAINMENU_BUTTON)->m_caption.text, "Werelddeel");
+  EXPECT_TRUE(button("Landen")->m_disabled);
+  EXPECT_FALSE(button("Steden")->m_disabled);
+}
+
+TEST_F(ButtonsTest, AnEmptyCategoryOpensNoBrowserAndHidesNoButton) {
+  const std::string text = crlf("{Wereld}\nW:W\n>E, 1, 1\n{E}\nD:E.LCX\n>L, 5, 5\n{L}\nL\n");
+  game_->load_atlas(text.data(), static_cast<uint32_t>(text.size()));
+  game_->m_bAtlas = 1;
+  const int16_t level = scr().get_newlevel();
+  game_->open_browser(LOC_CITY, true, "Steden ");
+  EXPECT_EQ(scr().get_newlevel(), level);
+  EXPECT_EQ(game_->m_BrowserNames, nullptr);
+  EXPECT_FALSE(button("Zoek")->m_hidden);
+  EXPECT_FALSE(button(MAINMENU_BUTTON)->m_hidden);
+  game_->open_browser(LOC_COUNTRY, true, "Landen ");   // one country: the browser opens
+  EXPECT_EQ(scr().get_newlevel(), level + 1);
+  EXPECT_TRUE(button("Zoek")->m_hidden);
+}
+
+}  // namespace
