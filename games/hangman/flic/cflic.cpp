@@ -9,6 +9,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "screen/cscr.h"
+#include "platform/gfx.h"
 #include "screen/ctimer.h"
 
 namespace {
@@ -32,6 +33,7 @@ CFlic::CFlic(CScr* scr, const char* filename, int16_t speed, int16_t loops)
 }
 
 CFlic::~CFlic() {
+  restore_mode();
   fio_closeptr(&m_stream);
   nq_freeptr(m_buffer);
   nq_freeptr(m_filename);
@@ -48,6 +50,11 @@ int16_t CFlic::open(CScr* scr) {
     msg_printf(MODULE, __LINE__, "Animatie %s kan niet geopend worden (%s)", m_filename ? m_filename : "?",
                ul_errtext(result));
     return result == UL_FERROR ? int16_t{UL_FERROR} : int16_t{UL_FNOTFOUND};
+  }
+  if (gfx_get_video_mode() < 19) {
+    m_savedmode = static_cast<int16_t>(gfx_get_video_mode());
+    gfx_set_video_mode(20);
+    m_modechanged = 1;
   }
   m_screenarea = FULL_IMAGE;
   m_window = FULL_IMAGE;
@@ -97,7 +104,14 @@ int16_t CFlic::find_second_frame() {
   return UL_OKAY;
 }
 
+void CFlic::restore_mode() {
+  if (m_modechanged && m_savedmode >= 0) gfx_set_video_mode(m_savedmode);
+  m_modechanged = 0;
+  m_savedmode = -1;
+}
+
 int16_t CFlic::close(CScr* scr) {
+  restore_mode();
   if (scr && scr->has_clock() && m_hasinterval) {
     scr->get_clock()->m_interval = m_savedinterval;
     scr->get_clock()->m_firstuse = 1;

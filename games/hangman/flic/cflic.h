@@ -32,7 +32,8 @@ class CFlic {
 
   // UL_NOTAVAIL when already open or the file is no FLIC file,
   // UL_FNOTFOUND when it cannot be opened (reported in the error document),
-  // else the result of rewind.
+  // else the result of rewind. A text or 16-colour mode (below 19) is
+  // replaced by mode 20 until close.
   int16_t open(CScr* scr);
   // Back to frame 1; FLI files set the screen clock to their speed.
   int16_t rewind(CScr* scr);
@@ -78,6 +79,7 @@ class CFlic {
   void repeat_run(int32_t row, int32_t column, uint8_t colour, int32_t count);
   void pair_run(int32_t row, int32_t column, uint8_t first, uint8_t second, int32_t pairs);
   void wait_clock(CScr* scr);
+  void restore_mode();
 
   CFlicHeader m_header;
   FILE* m_stream = nullptr;
@@ -86,6 +88,8 @@ class CFlic {
   int16_t m_speed;
   int16_t m_loops;
   int16_t m_loopsdone = 0;
+  uint8_t m_modechanged = 0;
+  int16_t m_savedmode = -1;   // the mode before open, when open changed it
   uint32_t m_savedinterval = 0;
   uint8_t m_hasinterval = 0;
   uint8_t* m_buffer = nullptr;

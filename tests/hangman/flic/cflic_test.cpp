@@ -219,6 +219,14 @@ TEST_F(FlicTest, FrameFaultsAndMissingFiles) {
   EXPECT_NE(report.find("Frame 1 is larger than 64 Kb"), std::string::npos) << report;
   EXPECT_NE(report.find("GEEN.FLI"), std::string::npos) << report;
 
+  gfx_set_video_mode(18);
+  CFlic text_mode(&scr(), "FRAMES.FLI", 0, 1);
+  ASSERT_EQ(text_mode.open(&scr()), UL_OKAY);
+  EXPECT_EQ(gfx_get_video_mode(), 20) << "below mode 19 the player takes mode 20";
+  text_mode.close(&scr());
+  EXPECT_EQ(gfx_get_video_mode(), 18);
+  gfx_set_video_mode(22);
+
   put_file("TYPE.FLI", file(0xAF13, W, H, 0, {frame({}), frame({})}));
   CFlic wrong(&scr(), "TYPE.FLI", 0, 1);
   EXPECT_EQ(wrong.open(&scr()), UL_NOTAVAIL);
