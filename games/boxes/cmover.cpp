@@ -77,10 +77,12 @@ void clear_undo() {
 CMover::CMover(CGame* game, int16_t row, int16_t column, int16_t depth, int16_t width, bool animate)
     : CGameObj(game, row, column, depth, width), m_animate(animate ? 1 : 0) {}
 
+// A pose of one picture needs no animation: the figure animates (unless
+// SLOWPC is set) only while it steps, so a resting figure costs no frames.
 int16_t CMover::init() {
   set_prop1(true);
   set_active(true);
-  set_animating(m_animate != 0);
+  set_animating(false);
   set_moveable(true);
   show_at({m_geom.m_row, m_geom.m_column});
   return 0;
@@ -192,6 +194,7 @@ int16_t CMover::tick() {
     m_idlecount = 1;
     mover_busy = 0;
     m_pushing = 0;
+    set_animating(false);
     set_direction(0, 0);
     return 0;
   }
@@ -233,6 +236,7 @@ void CMover::try_step() {
 void CMover::start_step() {
   m_moving = 1;
   mover_busy = 1;
+  set_animating(m_animate != 0);
   walk_frames();
 }
 
