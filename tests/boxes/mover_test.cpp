@@ -120,6 +120,24 @@ TEST_F(MoverTest, TheKeyboardInterruptsArrowsAndUndoKeyWorkFromTheKeyDownTable) 
   EXPECT_EQ(at(), std::make_pair(2, 1));
 }
 
+TEST_F(MoverTest, AJoystickDirectionWalksOnUntilTheStickIsCentred) {
+  start();
+  const int16_t pos[2] = {0, 0};
+  scr().post_message(MSG_JOYSTICK, KEY_DOWN, 0, 1, pos, nullptr, 0);
+  settle();
+  turns(20);
+  EXPECT_EQ(at(), std::make_pair(2, 1));   // held down: on until the wall
+  scr().post_message(MSG_JOYSTICK, KEY_RIGHT, 0, 1, pos, nullptr, 0);
+  settle();
+  scr().post_message(MSG_JOYSTICK, 0, 0, 1, pos, nullptr, 0);
+  settle();
+  const std::pair<int, int> stopped = at();
+  EXPECT_GT(stopped.second, 1);
+  turns(40);
+  EXPECT_EQ(at(), stopped);
+  EXPECT_EQ(joystick_key, 0);
+}
+
 TEST_F(MoverTest, WithTheSpeedOptionEveryStepTakesOneTickOfAWholeCell) {
   gamelib_opt_lowspeed = 1;
   start();
