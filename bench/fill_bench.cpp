@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   const char* only = argc > 1 ? argv[1] : nullptr;
   for (const Drawing& d : {Drawing{"open", 5, 5, false}, Drawing{"cells", 4, 4, true}}) {
     if (only && std::strcmp(only, d.name) != 0) continue;
-    for (const Pattern& p : {Pattern{"plain", 12, 12}, Pattern{"stripes", 1, 9}}) fills_per_second(d, p, outline, filled);
+    for (const Pattern& p : {Pattern{"plain", 12, 12}, Pattern{"stripes", 1, 9}})
+      fills_per_second(d, p, outline, filled);
   }
   return 0;
 }

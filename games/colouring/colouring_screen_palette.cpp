@@ -40,9 +40,10 @@ CArea CColouringScreen::cell_area(int16_t colornr) {
     assert_fail("valid_color( colornr )", MODULE, __LINE__);
     colornr = 0;
   }
-  const int16_t r = static_cast<int16_t>(colornr / COLOURS_PER_ROW), c = static_cast<int16_t>(colornr % COLOURS_PER_ROW);
-  return CArea(static_cast<int16_t>(PALETTE_TOP + CELL_PITCH_Y * r + 2), static_cast<int16_t>(PALETTE_LEFT + CELL_PITCH_X * c + 2),
-               static_cast<int16_t>(PALETTE_TOP + CELL_PITCH_Y * r + 35), static_cast<int16_t>(PALETTE_LEFT + CELL_PITCH_X * c + 27));
+  const int top = PALETTE_TOP + CELL_PITCH_Y * (colornr / COLOURS_PER_ROW);
+  const int left = PALETTE_LEFT + CELL_PITCH_X * (colornr % COLOURS_PER_ROW);
+  return CArea(static_cast<int16_t>(top + 2), static_cast<int16_t>(left + 2), static_cast<int16_t>(top + 35),
+               static_cast<int16_t>(left + 27));
 }
 
 void CColouringScreen::read_pattern(const CArea& cell) {
