@@ -127,6 +127,20 @@ TEST_F(SnorkeRunTest, ABlankAndALowerCaseLetterShowFromTheStart) {
   EXPECT_EQ(differences(a, b, cell(2), 100, cell(6) - 1, 138), 0) << "the blank, then three hidden letters";
 }
 
+// Settings with two stop frames: the third miss plays the gallows on to
+// their end, and the game is lost.
+TEST_F(SnorkeRunTest, MoreMissesThanStopFramesPlayTheGallowsToTheEnd) {
+  const std::string settings = "{Animatie}\r\n0, 3, 8\r\n4, 8, HAMER.VOC\r\n30, -1, BOEM.VOC";
+  const std::string script = two_player_start("kat") + presses("bcd", 700) + "wait 2500\n" + capture_line("short") +
+                             presses("efghijl", 700) + "wait 500\n" + capture_line("full") + "press esc\n";
+  const Outcome r = run({}, with_program_file(headless_env(script, "10"), "SNORKE.INI", settings));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const Image after_three = capture("short"), later = capture("full");
+  ASSERT_FALSE(after_three.empty());
+  ASSERT_FALSE(later.empty());
+  EXPECT_EQ(differences(after_three, later, 0, PLAY_TOP, 319, PLAY_BOTTOM), 0) << "lost at the third miss";
+}
+
 TEST_F(SnorkeRunTest, EscapeEndsWithTheClosingShow) {
   const Outcome r = run({}, headless_env("wait 3000\npress esc\nwait 1000\n" + capture_line("show"), "10"));
   EXPECT_EQ(r.exit_code, 0) << r.err;
