@@ -131,13 +131,15 @@ TEST_F(SnorkeRunTest, ABlankAndALowerCaseLetterShowFromTheStart) {
 // their end, and the game is lost.
 TEST_F(SnorkeRunTest, MoreMissesThanStopFramesPlayTheGallowsToTheEnd) {
   const std::string settings = "{Animatie}\r\n0, 3, 8\r\n4, 8, HAMER.VOC\r\n30, -1, BOEM.VOC";
-  const std::string script = two_player_start("kat") + presses("bcd", 700) + "wait 2500\n" + capture_line("short") +
+  const std::string script = two_player_start("kat") + capture_line("game") + presses("bcd", 700) + "wait 2500\n" +
+                             capture_line("short") +
                              presses("efghijl", 700) + "wait 500\n" + capture_line("full") + "press esc\n";
   const Outcome r = run({}, with_program_file(headless_env(script, "10"), "SNORKE.INI", settings));
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  const Image after_three = capture("short"), later = capture("full");
+  const Image game = capture("game"), after_three = capture("short"), later = capture("full");
   ASSERT_FALSE(after_three.empty());
   ASSERT_FALSE(later.empty());
+  EXPECT_GT(differences(game, after_three, 150, 25, 260, 100), 1500) << "the whole gallows";
   EXPECT_EQ(differences(after_three, later, 0, PLAY_TOP, 319, PLAY_BOTTOM), 0) << "lost at the third miss";
 }
 
