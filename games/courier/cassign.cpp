@@ -7,6 +7,7 @@
 #include "games/courier/atlas_file.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
+#include "games/courier/text_width.h"
 #include "screen/cscr.h"
 
 namespace {
@@ -33,7 +34,7 @@ class CProgress {
     if (m_scr->font_valid(m_font)) {
       const char* text = "Aanmaken van de opdracht...";
       const int16_t at[2] = {static_cast<int16_t>(box.top + 2 * m_h),
-                             static_cast<int16_t>(320 - m_scr->text_width(m_font, text, -1) / 2)};
+                             static_cast<int16_t>(320 - text_pixels(m_scr, m_font, text) / 2)};
       m_scr->move_to(at);
       m_scr->print(m_font, 15, "%s", text);
     }

@@ -6,6 +6,7 @@
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
 #include "games/courier/atlas_file.h"
+#include "games/courier/text_width.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cscr.h"
@@ -123,9 +124,12 @@ void CBrowserList::start() {
 
 int16_t CBrowserList::button_width(const char* caption, const char* picture, int16_t m) {
   CScr* scr = get_scr();
-  int16_t width = static_cast<int16_t>(scr->text_width(m_iTitleFont, caption ? caption : "", -1) + 2 * m);
-  CArea size;
-  if (picture && scr->picture_size(picture, &size) == 0) width = static_cast<int16_t>(width + size.right - size.left + 1);
+  int16_t width = static_cast<int16_t>(text_pixels(scr, m_iTitleFont, caption ? caption : "") + 2 * m);
+  int16_t slot = -1;
+  if (picture && scr->claim_image(picture, &slot) == 0 && scr->image_valid(slot)) {
+    width = static_cast<int16_t>(width + scr->image_width(slot));
+    scr->release_image(&slot);
+  }
   return width;
 }
 

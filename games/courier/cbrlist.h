@@ -26,6 +26,13 @@ class CBrowserWindow : public CPanel {
 
   void make_list();
   const CArea& window_area() const { return m_WindowArea; }
+  // What lies under the window is drawn again by the opener before a list
+  // is made at a new place.
+  using backdrop_fn = void (*)(void* context);
+  void set_backdrop(backdrop_fn fn, void* context) {
+    m_Backdrop = fn;
+    m_BackdropContext = context;
+  }
 
   uint8_t m_bRebuild = 0;
   CArea m_WindowArea;
@@ -44,6 +51,8 @@ class CBrowserWindow : public CPanel {
   uint8_t m_bMayResize = 1, m_bMayMove = 1;
   CAStr m_szDisabled;
   CBrowserList* m_RealBrowser = nullptr;
+  backdrop_fn m_Backdrop = nullptr;
+  void* m_BackdropContext = nullptr;
 };
 
 class CBrowserList : public CPanel {
@@ -79,6 +88,7 @@ class CBrowserList : public CPanel {
   void paint_strip();
   void paint_typed();
   void paint_band();
+  void erase_band();
   void handle_key(int16_t key);
   void type_char(char c);
   void backspace();
@@ -125,7 +135,6 @@ class CBrowserList : public CPanel {
   int16_t m_PressPos[2] = {0, 0};
   CAStr m_szDisabled;
   Press m_Press = PRESS_NONE;
-  uint8_t m_bEndDrag = 0;
   // The double click: the first click's index and time.
   int16_t m_iPairIndex = -1;
   uint32_t m_lPairTime = 0;

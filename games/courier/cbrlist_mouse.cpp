@@ -98,7 +98,8 @@ void CBrowserList::release(const int16_t pos[2]) {
   const Press pressed = m_Press;
   m_Press = PRESS_NONE;
   if (pressed == PRESS_MOVE || pressed == PRESS_RESIZE) {
-    m_bEndDrag = 1;
+    // The list closes at once: take the band away and draw normally again.
+    erase_band();
     *m_pWindow = m_Band;
     if (m_pRebuild) *m_pRebuild = 1;
     mark_dirty();

@@ -35,12 +35,6 @@ void CBrowserList::paint_all() {
     paint_band();
     return;
   }
-  if (m_bEndDrag) {
-    paint_band();
-    m_bEndDrag = 0;
-    gfx_set_write_mode(0);
-    m_bFrameChanged = 1;
-  }
   if (m_bFrameChanged) {
     paint_frame();
     m_bFrameChanged = 0;
@@ -138,9 +132,16 @@ void CBrowserList::paint_band() {
   CScr* scr = get_scr();
   gfx_set_write_mode(3);
   if (m_bBandShown) scr->draw_outline(&m_PrevBand, COLOUR_WHITE);
-  m_bBandShown = 0;
-  if (m_bEndDrag) return;
   scr->draw_outline(&m_Band, COLOUR_WHITE);
   m_PrevBand = m_Band;
   m_bBandShown = 1;
+}
+
+void CBrowserList::erase_band() {
+  if (m_bBandShown) {
+    gfx_set_write_mode(3);
+    get_scr()->draw_outline(&m_PrevBand, COLOUR_WHITE);
+    m_bBandShown = 0;
+  }
+  gfx_set_write_mode(0);
 }

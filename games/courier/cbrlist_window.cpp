@@ -87,6 +87,7 @@ int16_t CBrowserWindow::handle_message(CMessage* message) {
     m_RealBrowser = nullptr;   // deleted with its level
     if (m_bRebuild) {
       m_bRebuild = 0;
+      if (m_Backdrop) m_Backdrop(m_BackdropContext);
       make_list();
     } else {
       pop_level();

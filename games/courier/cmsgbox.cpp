@@ -1,6 +1,7 @@
 #include "games/courier/cmsgbox.h"
 
 #include "games/courier/courier_keys.h"
+#include "games/courier/text_width.h"
 #include "platform/gfx.h"
 #include "screen/cmouse.h"
 #include "screen/cscr.h"
@@ -50,7 +51,7 @@ void CMessageBox::draw() {
   if (!scr->font_valid(m_font)) return;
   for (int16_t i = 0; i < 3; ++i) {
     const char* text = m_lines[i].text ? m_lines[i].text : "";
-    const int16_t x = static_cast<int16_t>(320 - scr->text_width(m_font, text, -1) / 2);
+    const int16_t x = static_cast<int16_t>(320 - text_pixels(scr, m_font, text) / 2);
     gfx_move_to(x, 200 + m_h / 2 + m_h * (i - 1));
     scr->print(m_font, 15, "%s", text);
   }

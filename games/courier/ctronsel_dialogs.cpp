@@ -25,6 +25,16 @@ const char* const BROWSER_BUTTONS[] = {"Ga erheen", "Atlas", "Landen ", "Hoofdst
 const int16_t BROWSER_KEYS[] = {13, 27, -121, -122, -123};
 const char* const BROWSER_PICTURES[] = {"OK.LCI", "ATLAS.LCI", "LANDEN.LCI", "HOOFDSTD.LCI", "STAD.LCI", nullptr};
 
+// The map and its markers again, where the browser's window was.
+void redraw_map(void* context) {
+  auto* game = static_cast<CCourierGame*>(context);
+  CScr* scr = game->get_scr();
+  scr->hide_mouse();
+  if (game->m_CurRegion && game->m_CurRegion->has_map()) scr->show_picture(game->m_CurRegion->m_szMapName, 40, 0);
+  if (game->m_CurRegion) game->m_CurRegion->draw_tree(game->m_bNames);
+  scr->show_mouse();
+}
+
 }  // namespace
 
 bool CCourierGame::tip_step(int16_t step, CLocation* d, CRegion* p, CRegion* g) {
@@ -146,6 +156,7 @@ void CCourierGame::open_browser(int16_t category, bool all, const char* button_c
     assert_fail("Browser", MODULE, __LINE__);
     return;
   }
+  window->set_backdrop(redraw_map, this);
   push_level();
   if (add_object(window) != 0) delete window;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/courier/atlas_file.h"
+#include "games/courier/text_width.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
 #include "games/courier/hover_state.h"
@@ -52,7 +53,7 @@ void CCourierGame::draw_marker(int16_t kind, const int16_t position[2], CArea* a
 void CCourierGame::draw_label(int16_t kind, const int16_t position[2], const char* name) {
   CScr* scr = get_scr();
   if (!m_bAtlas || !name || !scr->font_valid(m_iSmallFont)) return;
-  const int16_t x = static_cast<int16_t>(position[1] - scr->text_width(m_iSmallFont, name, -1) / 2);
+  const int16_t x = static_cast<int16_t>(position[1] - text_pixels(scr, m_iSmallFont, name) / 2);
   const int16_t row = position[0];
   if (m_bHalo) {
     const int16_t halo = kind == LOC_CAPITAL ? 14 : 15;
@@ -81,7 +82,7 @@ void CCourierGame::show_loading(const char* continent, const char* country, cons
   for (int16_t i = 0; i < 3; ++i) {
     if (!names[i] || !scr->font_valid(m_iSmallFont)) continue;
     const int16_t bottom = static_cast<int16_t>(box.top + (i + 2) * h);
-    const int16_t x = static_cast<int16_t>(320 - scr->text_width(m_iSmallFont, names[i], -1) / 2);
+    const int16_t x = static_cast<int16_t>(320 - text_pixels(scr, m_iSmallFont, names[i]) / 2);
     if (x < 0 || bottom < 0 || bottom > gfx_max_y()) continue;
     const CArea strip(static_cast<int16_t>(bottom - h + 2), 201, static_cast<int16_t>(bottom + 2), 439);
     fill_area(&strip, 3);
@@ -112,7 +113,7 @@ void CCourierGame::show_destination(const char* name) {
     gfx_fill_rect(0, 639, 435, 479);
   }
   if (!name || !scr->font_valid(m_iFont)) return;
-  const int16_t x = static_cast<int16_t>(320 - scr->text_width(m_iFont, name, -1) / 2);
+  const int16_t x = static_cast<int16_t>(320 - text_pixels(scr, m_iFont, name) / 2);
   gfx_move_to(x + 1, 466);
   scr->print(m_iFont, 0, "%s", name);
   gfx_move_to(x, 465);
