@@ -96,11 +96,13 @@ one_run() {
       -v play="$(( c1 - c0 )) $(( t1 - t0 ))" -v pause="$(( c3 - c2 )) $(( t3 - t2 ))" '
     function pct(s,   a) { split(s, a, " "); return 100 * a[1] / hz / (a[2] / 1e6) }
     function sort(v, m,   i, j, x) { for (i = 2; i <= m; i++) { x = v[i]; for (j = i - 1; j > 0 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x } }
-    { t[NR] = $1 }
+    # A present where only the mouse cursor moved is not a frame of the program.
+    $2 == "pointer" { if ($1 >= start + from * 1000 && $1 <= start + to * 1000) pointer++; next }
+    { t[++frames] = $1 }
     END {
-      if (NR == 0) { print "run " n ": no frame shown"; exit 1 }
+      if (frames == 0) { print "run " n ": no frame shown"; exit 1 }
       m = 0
-      for (i = 2; i <= NR; i++) {
+      for (i = 2; i <= frames; i++) {
         if (t[i - 1] < start + from * 1000 || t[i] > start + to * 1000) continue
         d = (t[i] - t[i - 1]) / 1000
         off = d - grid * int(d / grid + 0.5)
@@ -110,8 +112,8 @@ one_run() {
       med = m ? dev[int((m + 1) / 2)] : 0
       p95 = m ? dev[int(0.95 * m + 0.999)] : 0
       printf "run %d: resident %.1f MB, %d threads; CPU playing %.2f%%, paused %.2f%%; first frame %.0f ms; " \
-             "off the %d ms grid (%d frames): median %.2f, p95 %.2f, max %.2f ms\n",
-             n, rss / 1024, threads, pct(play), pct(pause), (t[1] - start) / 1000, grid, m, med, p95, dev[m]
+             "off the %d ms grid (%d frames, %d pointer moves): median %.2f, p95 %.2f, max %.2f ms\n",
+             n, rss / 1024, threads, pct(play), pct(pause), (t[1] - start) / 1000, grid, m, pointer, med, p95, dev[m]
       printf "%.1f %d %.2f %.2f %.0f %.2f %.2f %.2f\n", rss / 1024, threads, pct(play), pct(pause),
              (t[1] - start) / 1000, med, p95, dev[m] >>results
     }' "$dir/frames"

@@ -22,12 +22,16 @@ namespace {
 constexpr uint64_t kMinPresentInterval = 1'000'000 / 70;
 constexpr int kMaxScale = 16;
 
-// What the screen showed at the last present.
+// What the screen showed at the last present: the picture, and the mouse
+// cursor drawn over it.
 struct Shown {
   uint64_t page0 = 0, dac = 0, mode = 0, mouse = 0, text = 0;
   int mouse_x = 0, mouse_y = 0;
   bool mouse_visible = false;
   bool operator==(const Shown&) const = default;
+  bool same_picture(const Shown& o) const {
+    return page0 == o.page0 && dac == o.dac && mode == o.mode && text == o.text;
+  }
 };
 
 struct Host {
@@ -39,6 +43,7 @@ struct Host {
   bool close_requested = false;
   bool presented = false;
   uint64_t last_present = 0;
+  uint64_t last_frame = 0;   // the last present of a changed picture
   Shown shown;
 };
 
@@ -100,8 +105,9 @@ void read_timeout(HostSettings& s) {
 }
 
 // KELVORA_FRAME_LOG names a file that gets the wall-clock time of every
-// frame the window shows, in microseconds, one a line (for the benchmarks).
-void log_frame() {
+// present of the window in microseconds and "frame" or "pointer" (only the
+// mouse cursor moved), one a line (for the benchmarks).
+void log_present(bool frame) {
   static FILE* log = [] {
     const char* path = std::getenv("KELVORA_FRAME_LOG");
     return path && *path ? std::fopen(path, "w") : nullptr;
@@ -109,7 +115,8 @@ void log_frame() {
   if (!log) return;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::fprintf(log, "%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+  std::fprintf(log, "%lld %s\n", static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000,
+               frame ? "frame" : "pointer");
   std::fflush(log);
 }
 
@@ -120,7 +127,7 @@ Shown what_is_shown() {
   s.page0 = v.page0_serial;
   s.dac = v.dac_serial;
   s.mode = v.mode_serial;
-  s.mouse = m.serial;
+  s.mouse = m.visible ? m.serial : 0;   // a hidden cursor's moves change nothing shown
   s.mouse_visible = m.visible;
   s.mouse_x = m.visible ? m.x : 0;
   s.mouse_y = m.visible ? m.y : 0;
@@ -179,26 +186,37 @@ void host_need_window() {
   if (!h.backend) end_without_window(why);
 }
 
+// Presents are held back to at most one per kMinPresentInterval: a changed
+// picture counts from the last changed picture, a moved cursor from the last
+// present of either kind, so the cursor never delays the program's frames.
+uint64_t present_held_until(const Host& h, const Shown& now) {
+  const bool frame = !now.same_picture(h.shown);
+  return (frame ? h.last_frame : h.last_present) + kMinPresentInterval;
+}
+
 void host_present_due(bool force) {
   Host& h = host();
   if (host_settings().headless) return;
   Shown now = what_is_shown();
   if (h.presented && now == h.shown) return;
   uint64_t t = real_micros();
-  if (!force && h.presented && t - h.last_present < kMinPresentInterval) return;
+  if (!force && h.presented && t < present_held_until(h, now)) return;
   Backend* b = host_backend();
   if (!b || host_settings().headless) return;
+  const bool frame = !h.presented || !now.same_picture(h.shown);
   b->present();
-  log_frame();
+  log_present(frame);
   h.shown = now;
   h.presented = true;
   h.last_present = t;
+  if (frame) h.last_frame = t;
 }
 
 uint64_t host_present_deadline() {
   const Host& h = host();
-  if (host_settings().headless || !h.presented || what_is_shown() == h.shown) return UINT64_MAX;
-  return h.last_present + kMinPresentInterval;
+  if (host_settings().headless || !h.presented) return UINT64_MAX;
+  const Shown now = what_is_shown();
+  return now == h.shown ? UINT64_MAX : present_held_until(h, now);
 }
 
 void host_present() { host_present_due(true); }

@@ -200,11 +200,10 @@ void pc_idle() {
   else sleep_until_change(now);
 }
 
-long long g_wait_end = 0, g_deadline = 0;
 void pc_wait_until(uint64_t deadline_micros) {
   for (;;) {
     uint64_t now = poll();
-    if (now >= deadline_micros) { g_wait_end = (long long)host_micros(); g_deadline = (long long)deadline_micros; return; }
+    if (now >= deadline_micros) return;
     uint64_t until = std::min(deadline_micros, next_event(now));
     if (host_settings().headless) vclock_set(until);
     else sleep_real(until > now ? until - now : 0);

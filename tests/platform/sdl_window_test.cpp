@@ -1,5 +1,6 @@
 // Opens the real window (under Xvfb in CI) and checks that it shows exactly
 // the composed frame, scaled.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "platform/backend.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "platform/input.h"
+#include "platform/pc.h"
 #include "platform/sdl_window.h"
 #include "platform/text_screen.h"
 #include "platform/window_geometry.h"
@@ -83,6 +86,23 @@ TEST(SdlWindow, ShowsThePresentedFrameExactly) {
   EXPECT_EQ(shot.width, 640);
   EXPECT_EQ(shot.height, 480);
   expect_window_shows(shot, compose_frame(false));
+
+  // A new picture drawn just after the cursor moved is shown at once: the
+  // cursor's present does not hold the program's next frame back.
+  gfx_mouse_visible(1);
+  host_present();
+  SDL_Delay(30);
+  MouseInput& mouse = mouse_input();
+  mouse.x = 40;
+  mouse.y = 40;
+  ++mouse.serial;
+  pc_poll();
+  gfx_set_colour(107);
+  gfx_fill_rect(300, 315, 200, 215);
+  pc_poll();
+  ASSERT_TRUE(sdl_window_read(shot));
+  EXPECT_EQ(at(shot, 2 * 308, 2 * 208), at(compose_frame(false), 308, 208));
+  gfx_mouse_visible(0);
 
   // The text screen is shown in the same window, letterboxed.
   gfx_set_video_mode(3);
