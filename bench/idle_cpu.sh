@@ -7,7 +7,7 @@
 # measured on their waiting screens too: each runs in a real window on a
 # private Xvfb, played by bench/window_scripts/<PROGRAM>.txt, whose lines
 # "# idle <screen> <from ms> <to ms>" give the screens and their stretches.
-programs=(TRONSEL MALVO WOBRAN)
+programs=(TRONSEL MALVO WOBRAN SNORKE)
 set -euo pipefail
 build=${1:-build}
 duration=${2:-10}
