@@ -117,9 +117,9 @@ Canvas malvo_saving() {
 
 std::vector<std::pair<std::string, Canvas>> malvo_icons() {
   std::vector<std::pair<std::string, Canvas>> icons;
-  Canvas mystery(22, 36, C_LIGHTCYAN);
-  mystery.disc(11, 18, 10, C_MAGENTA);
-  draw_text_centred(mystery, big_font(), 11, 9, "?", C_YELLOW);
+  Canvas mystery(14, 36, C_LIGHTCYAN);
+  mystery.ellipse(7, 18, 6, 12, C_MAGENTA);
+  draw_text_centred(mystery, big_font(), 7, 9, "?", C_YELLOW);
   icons.emplace_back("MYSTERY.PCI", mystery);
   Canvas door(36, 36, C_LIGHTCYAN);
   door.box(8, 2, 27, 35, C_BROWN);
