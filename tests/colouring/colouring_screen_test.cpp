@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/errors.h"
@@ -238,6 +239,13 @@ TEST_F(ColouringScreenTest, SaveQuestionBoxButtonsAndTheExactRestore) {
   EXPECT_EQ(image.at(460, 300), white);
   EXPECT_NE(image.at(461, 300), white);
   EXPECT_NE(image.at(176, 89), white);
+  // The answer buttons: rows 227-278, columns 215-299 ("Ja") and 338-422
+  // ("Nee"), their face light cyan on the box's light blue.
+  const uint32_t light_cyan = 0x55FFFF;
+  for (int x : {240, 280, 360, 400}) EXPECT_EQ(image.at(x, 270), light_cyan) << x;
+  for (const auto& [x, y] : {std::pair{320, 250}, std::pair{213, 250}, std::pair{424, 250}, std::pair{250, 225},
+                             std::pair{250, 281}})
+    EXPECT_EQ(image.at(x, y), light_blue) << x << "," << y;
   CPictureQueryStyle style(0, 15, 9, "JUPPO16.FGF", "JUPPO.LCI", 15);
   CArea box;
   style.get_box(&box);
