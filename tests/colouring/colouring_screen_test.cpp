@@ -72,6 +72,50 @@ TEST_F(ColouringScreenTest, StartScreenShowsItsButtons) {
   EXPECT_EQ(scr().find_button("Mysterie", 0)->m_area, CArea(370, 264, 421, 391));
 }
 
+TEST_F(ColouringScreenTest, ChooserKeysAndButtons) {
+  CColouringScreen* s = screen();
+  auto caption = [&](const char* name) {
+    const CButton* b = scr().find_button(name, 0);
+    return std::string(b && b->m_caption.text ? b->m_caption.text : "");
+  };
+  scr().post_key('n');
+  turns(5);
+  EXPECT_EQ(s->m_status, STATUS_CHOOSING);
+  EXPECT_EQ(caption("Einde"), "Terug");
+  EXPECT_TRUE(s->button_visible("Mysterie"));   // shown at the paint after 'N'
+  EXPECT_FALSE(s->button_visible("Nieuw"));
+  EXPECT_TRUE(s->button_visible("Oud"));
+  scr().post_key(27);
+  turns(5);
+  EXPECT_EQ(s->m_status, STATUS_START);
+  EXPECT_EQ(caption("Einde"), "Einde");
+  EXPECT_TRUE(s->button_visible("Nieuw"));
+  EXPECT_TRUE(s->button_visible("Oud"));
+  EXPECT_FALSE(s->button_visible("Mysterie"));
+  scr().post_key('O');
+  turns(5);
+  EXPECT_EQ(s->m_status, STATUS_CHOOSING);
+  EXPECT_FALSE(s->button_visible("Mysterie"));
+  EXPECT_FALSE(s->button_visible("Oud"));
+  EXPECT_TRUE(s->button_visible("Nieuw"));
+  // Press on one thumbnail, release on another: nothing opens.
+  HeadlessPlatform::input("mouse 100 100 1\nwait 50\nmouse 300 100 1\nwait 50\nmouse 300 100 0\n");
+  HeadlessPlatform::advance_ms(200);
+  turns(20);
+  EXPECT_EQ(s->m_status, STATUS_CHOOSING);
+}
+
+TEST_F(ColouringScreenTest, NewWithUnsavedChangesAsksFirstAndCancelKeepsTheDrawing) {
+  open_new(0);
+  click(50, 100);
+  ASSERT_TRUE(screen()->m_changed);
+  HeadlessPlatform::input("wait 200\npress esc\n");
+  scr().post_key('n');
+  turns(3);
+  EXPECT_EQ(screen()->m_status, STATUS_COLOURING);
+  EXPECT_TRUE(screen()->m_changed);
+}
+
 TEST_F(ColouringScreenTest, PaletteClickChoosesTheCellAndAFillCopiesItsPatternFromTheOrigin) {
   open_new(0);   // the house
   CColouringScreen* s = screen();
