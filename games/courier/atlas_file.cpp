@@ -13,8 +13,8 @@ namespace {
 constexpr uint32_t MAX_HEADER = 198;
 constexpr uint32_t MAX_LINE = 199;
 
-const char* const AREA_NAMES[AREA_COUNT] = {"WERELD", "EUROPA",    "NOORD AMERIKA",         "ZUID AMERIKA",
-                                            "AFRIKA", "AZIE",      "AUSTRALIE EN OMGEVING", "NEDERLAND"};
+const char* const AREA_NAMES[AREA_COUNT] = {"WERELD", "EUROPA", "NOORD AMERIKA",         "ZUID AMERIKA",
+                                            "AFRIKA", "AZIE",   "AUSTRALIE EN OMGEVING", "NEDERLAND"};
 
 char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

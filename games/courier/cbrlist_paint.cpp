@@ -122,7 +122,8 @@ void CBrowserList::paint_typed() {
   m_bTextChanged = 0;
   fill_outlined(scr, m_TypedBox, COLOUR_WHITE, COLOUR_BLACK);
   if (m_Typed.is_blank()) return;
-  const int16_t n = fitting(scr, m_iListFont, m_Typed.text, static_cast<int16_t>(m_TypedBox.right - m_TypedBox.left - 3));
+  const int16_t n =
+      fitting(scr, m_iListFont, m_Typed.text, static_cast<int16_t>(m_TypedBox.right - m_TypedBox.left - 3));
   gfx_move_to(m_TypedBox.left + 2, m_TypedBox.top + m_h2);
   scr->print(m_iListFont, COLOUR_BLACK, "%.*s", int{n}, m_Typed.text);
 }

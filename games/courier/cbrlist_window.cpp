@@ -63,10 +63,9 @@ CBrowserWindow::~CBrowserWindow() {
 
 void CBrowserWindow::make_list() {
   clip_to(m_WindowArea, m_Bounds);
-  m_RealBrowser = new (std::nothrow)
-      CBrowserList(&m_WindowArea, m_szTitle.text, m_iId, m_szTitleFont.text, m_szListFont.text, m_Names, m_pChosen,
-                   m_pKey, m_szButtonNames, m_iButtonKeys, m_szButtonImages, m_iNumButtons, m_szDisabled.text,
-                   &m_bRebuild);
+  m_RealBrowser = new (std::nothrow) CBrowserList(
+      &m_WindowArea, m_szTitle.text, m_iId, m_szTitleFont.text, m_szListFont.text, m_Names, m_pChosen, m_pKey,
+      m_szButtonNames, m_iButtonKeys, m_szButtonImages, m_iNumButtons, m_szDisabled.text, &m_bRebuild);
   if (!m_RealBrowser) {
     assert_fail("m_RealBrowser", MODULE, __LINE__);
     return;

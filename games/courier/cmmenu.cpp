@@ -17,8 +17,8 @@
 namespace {
 
 constexpr const char* MODULE = "cmmenu";
-constexpr const char* const READY_MADE[] = {"Steden van Nederland",   "Landen van Europa",
-                                            "Hoofdsteden van Europa", "Landen van de Wereld",
+constexpr const char* const READY_MADE[] = {"Steden van Nederland",      "Landen van Europa",
+                                            "Hoofdsteden van Europa",    "Landen van de Wereld",
                                             "Hoofdsteden van de Wereld", "Steden van de Wereld"};
 uint8_t s_first_welcome = 1;
 
@@ -183,7 +183,12 @@ void CMainMenu::handle_key(CMessage* message) {
     case CKEY_F7:
     case CKEY_ALT_X:
     case CKEY_MAINMENU: leave_series(); break;
-    case '1': case '2': case '3': case '4': case '5': case '6':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
       *m_pMode = static_cast<int16_t>(key - '1');
       apply_mode();
       menu_send(get_scr(), "Begin", MSG_SHOW);

@@ -45,7 +45,9 @@ CLocation* CRegion::find_location(const char* name) {
 
 CLocation* CRegion::find_shown(const char* name) {
   if (atlas_name_eq(m_szName, name)) return this;
-  auto shown = [name](CLocation* l) { return (l->is_visible() || l->is_assigned()) && atlas_name_eq(l->m_szName, name); };
+  auto shown = [name](CLocation* l) {
+    return (l->is_visible() || l->is_assigned()) && atlas_name_eq(l->m_szName, name);
+  };
   if (m_MyCapitol && shown(m_MyCapitol)) return m_MyCapitol;
   for (int16_t i = 0; i < m_iNumLocations; ++i) {
     if (shown(m_Locations[i])) return m_Locations[i];
@@ -65,8 +67,8 @@ void CRegion::collect_names(STRLIST* list, int16_t category, bool all) {
   for (int16_t i = 0; i < m_iNumSubRegions; ++i) m_SubRegions[i]->collect_names(list, category, all);
   for (int16_t i = 0; i < m_iNumLocations; ++i) {
     CLocation* l = m_Locations[i];
-    const bool kind = category == LOC_CITY || category == 0 ||
-                      (category == LOC_CAPITAL && (l->m_iType & LOC_CAPITAL) && m_MyCapitol);
+    const bool kind =
+        category == LOC_CITY || category == 0 || (category == LOC_CAPITAL && (l->m_iType & LOC_CAPITAL) && m_MyCapitol);
     if ((all || l->is_visible()) && kind) append_name(list, l->m_szName);
   }
   if (m_MyCapitol && (category == LOC_CAPITAL || category == 0) && (all || m_MyCapitol->is_visible())) {

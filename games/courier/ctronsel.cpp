@@ -169,8 +169,8 @@ void CCourierGame::open_main_menu() {
   // Once per level change: a tick in the same turn must not open a second one.
   if (get_scr()->get_newlevel() != get_scr()->get_level()) return;
   for (const char* name : {"Zoek", "Landen", "Hoofdsteden", "Steden"}) send_to(name, MSG_HIDE);
-  CMainMenu* menu = new (std::nothrow) CMainMenu(&m_area, &m_iMode, &m_iCategories, &m_iAreas, &m_bAtlas, &m_iCount,
-                                                 &m_bNames);
+  CMainMenu* menu =
+      new (std::nothrow) CMainMenu(&m_area, &m_iMode, &m_iCategories, &m_iAreas, &m_bAtlas, &m_iCount, &m_bNames);
   if (!menu) {
     assert_fail("Menu", MODULE, __LINE__);
     return;

@@ -129,9 +129,7 @@ void CCourierGame::open_browser(int16_t category, bool all, const char* button_c
     case LOC_CITY: room = atlas_counts.locations; break;
     case LOC_CAPITAL: room = atlas_counts.capitals; break;
     case LOC_COUNTRY: room = atlas_counts.countries; break;
-    default:
-      assert_fail("Category", MODULE, __LINE__, "Invalid Category: %d", int{category});
-      return;
+    default: assert_fail("Category", MODULE, __LINE__, "Invalid Category: %d", int{category}); return;
   }
   if (m_BrowserNames) strlist_release(MODULE, __LINE__, m_BrowserNames);
   if (room == 0 || !m_World) return;
@@ -148,10 +146,9 @@ void CCourierGame::open_browser(int16_t category, bool all, const char* button_c
   }
   for (const char* name : {MAINMENU_BUTTON, "Tip", "Zoek", "Landen", "Hoofdsteden", "Steden"}) send_to(name, MSG_HIDE);
   const CArea area(60, 67, 337, 579);
-  CBrowserWindow* window =
-      new (std::nothrow) CBrowserWindow(&area, "Kies een land of stad", 0, "TRONSEL.FGF", "MEDIUM.FGF", m_BrowserNames,
-                                        &m_iBrowserChoice, &m_iBrowserKey, BROWSER_BUTTONS, BROWSER_KEYS,
-                                        BROWSER_PICTURES, &m_MapArea, 0, button_caption);
+  CBrowserWindow* window = new (std::nothrow)
+      CBrowserWindow(&area, "Kies een land of stad", 0, "TRONSEL.FGF", "MEDIUM.FGF", m_BrowserNames, &m_iBrowserChoice,
+                     &m_iBrowserKey, BROWSER_BUTTONS, BROWSER_KEYS, BROWSER_PICTURES, &m_MapArea, 0, button_caption);
   if (!window) {
     assert_fail("Browser", MODULE, __LINE__);
     return;

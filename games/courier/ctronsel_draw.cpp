@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "games/courier/atlas_file.h"
-#include "games/courier/text_width.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
 #include "games/courier/hover_state.h"
+#include "games/courier/text_width.h"
 #include "platform/gfx.h"
 #include "screen/cscr.h"
 

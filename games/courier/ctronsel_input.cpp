@@ -44,7 +44,12 @@ void CCourierGame::handle_keys(int16_t key) {
       break;
     case 27:
     case KEY_MAINMENU: leave_map(); break;
-    case '1': case '2': case '3': case '4': case '5': case '6':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
       m_iMode = static_cast<int16_t>(key - '1');
       build_assignment(this);
       m_iTipStep = 0;

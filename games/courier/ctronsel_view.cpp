@@ -1,6 +1,6 @@
 // The map the game screen shows and what its buttons say about it.
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"

@@ -9,10 +9,10 @@
 
 namespace {
 
-const char* const NAMES[] = {"Parijs", "amsterdam", "Berlijn", "Nederland", "Noorwegen", "Oslo",  "Zweden",
-                             "Rome",   "Madrid",    "Lissabon", "Wenen",   "Praag",     "Bern",  "Brussel",
-                             "Dublin", "Londen",    "Athene",   "Sofia",   "Boekarest", "Kiev",  "Minsk",
-                             "Riga",   "Tallinn",   "Vilnius",  "Warschau", "Helsinki", "Kopenhagen"};
+const char* const NAMES[] = {"Parijs", "amsterdam", "Berlijn",  "Nederland", "Noorwegen", "Oslo",      "Zweden",
+                             "Rome",   "Madrid",    "Lissabon", "Wenen",     "Praag",     "Bern",      "Brussel",
+                             "Dublin", "Londen",    "Athene",   "Sofia",     "Boekarest", "Kiev",      "Minsk",
+                             "Riga",   "Tallinn",   "Vilnius",  "Warschau",  "Helsinki",  "Kopenhagen"};
 constexpr int COUNT = sizeof NAMES / sizeof NAMES[0];
 const char* const BUTTONS[] = {"Ga erheen", "Atlas", "Landen ", nullptr};
 const int16_t KEYS[] = {13, 27, -121};

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/messages.h"
 #include "games/courier/atlas_file.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
-#include "foundation/messages.h"
 #include "games/courier/hover_state.h"
 #include "platform/fgf_format.h"
 #include "platform/gfx.h"

@@ -55,10 +55,11 @@ TEST_F(GameTest, TheMapsCategoryFollowsItsRegionAndTheAssignment) {
     const char* region;
     int16_t expected;
   } cases[] = {
-      {1, 0, "Wereld", LOC_CONTINENT},  {1, 0, "Europa", LOC_COUNTRY},    {1, 0, "Nederland", LOC_CITY},
-      {1, 0, "Zeeland", LOC_CONTINENT}, {0, 4, "Wereld", LOC_COUNTRY},    {0, 8, "Wereld", 24},
-      {0, 24, "Europa", 24},            {0, 16, "Nederland", LOC_CITY},   {0, 2, "Europa", LOC_CITY},
-      {0, 2, "Wereld", LOC_CONTINENT},
+      {1, 0, "Wereld", LOC_CONTINENT}, {1, 0, "Europa", LOC_COUNTRY},
+      {1, 0, "Nederland", LOC_CITY},   {1, 0, "Zeeland", LOC_CONTINENT},
+      {0, 4, "Wereld", LOC_COUNTRY},   {0, 8, "Wereld", 24},
+      {0, 24, "Europa", 24},           {0, 16, "Nederland", LOC_CITY},
+      {0, 2, "Europa", LOC_CITY},      {0, 2, "Wereld", LOC_CONTINENT},
   };
   for (const Case& c : cases) {
     game_->m_bAtlas = c.atlas;

@@ -81,7 +81,7 @@ TEST_F(ChoiceTest, CategoriesExcludeEachOtherAsTheRulesSay) {
   click("Zoek de landen");
   click("Zoek de hoofdsteden");   // countries and capitals exclude each other
   EXPECT_EQ(menu_->local_categories(), 8);
-  click("Zoek de steden");        // capitals and cities go together
+  click("Zoek de steden");   // capitals and cities go together
   EXPECT_EQ(menu_->local_categories(), 8 | 16);
   click("Zoek de werelddelen");   // continents only with the world
   EXPECT_EQ(menu_->local_categories(), 0);

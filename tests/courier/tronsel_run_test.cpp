@@ -9,8 +9,8 @@ namespace {
 
 using namespace program_test;
 
-constexpr uint32_t CYAN = 0x00AAAA;     // colour 3: button faces
-constexpr uint32_t GREEN = 0x00AA00;    // colour 2: the browser's frame
+constexpr uint32_t CYAN = 0x00AAAA;    // colour 3: button faces
+constexpr uint32_t GREEN = 0x00AA00;   // colour 2: the browser's frame
 constexpr uint32_t WHITE = 0xFFFFFF;
 
 class TronselRunTest : public ProgramRunTest {
@@ -26,6 +26,17 @@ class TronselRunTest : public ProgramRunTest {
       for (int x = 0; x < a.width; ++x) n += a.at(x, y) != b.at(x, y);
     return n;
   }
+  // The program's folder copied, with another atlas in place of its own.
+  Env with_atlas(const std::string& fixture, const std::string& script, const std::string& timeout) const {
+    fs::copy(DATA + "/P", root_ / "P", fs::copy_options::recursive);
+    fs::copy_file(DATA + "/T/ATLAS/" + fixture + ".LST", root_ / "P/TRONSEL/TRONSEL.LST",
+                  fs::copy_options::overwrite_existing);
+    Env env = headless_env(script, timeout);
+    env["KELVORA_DRIVES"] =
+        "C=" + (root_ / "C").string() + ";P=" + (root_ / "P").string() + ",ro;D=" + DATA + "/D,cdrom,ro";
+    return env;
+  }
+  std::string error_document() const { return read_text(root_ / "C/KELVORA/WUMBEL/FOUT.DOC"); }
   void expect_clean_run(const Outcome& r) const {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     const fs::path doc = root_ / "C/KELVORA/WUMBEL/FOUT.DOC";
@@ -90,6 +101,28 @@ TEST_F(TronselRunTest, ASecondGameFromTheSeriesMenuStartsAfresh) {
   EXPECT_EQ(series.width, 320) << "the series menu";
   ASSERT_EQ(second.width, 640) << "the second game stays open";
   EXPECT_EQ(second.at(320, 56), CYAN) << "its main menu, without the welcome";
+}
+
+// The damaged atlases of the sample data: each still gives a playable atlas
+// with its browser list; a sub-region naming itself or a region above it is
+// skipped with a note in the error document.
+TEST_F(TronselRunTest, DamagedAtlasesStillPlay) {
+  const std::string script =
+      std::string(TO_MENU) + "click 320 395\nwait 2000\npress f2\nwait 1500\npress esc\n" + "wait 1500\n" + ALT_X;
+  for (const char* fixture : {"SELFREF", "NOSECT", "EMPTYSEC", "DUPSECT", "BADKIND", "NONUMBER", "NOCAPITL", "NOEND",
+                              "LONGLINE", "NAMES", "MINI"}) {
+    SCOPED_TRACE(fixture);
+    fs::remove_all(root_ / "P");
+    const Outcome r = run({}, with_atlas(fixture, script, "2"));
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+  }
+  EXPECT_NE(error_document().find("overgeslagen"), std::string::npos) << error_document();
+}
+
+TEST_F(TronselRunTest, AnAtlasTooLargeForItsBufferIsRefused) {
+  const Outcome r = run({}, with_atlas("TOOBIG", "wait 4000\npress enter\nwait 1000\n", "2"));
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(error_document().find("TRONSEL.LST is te groot"), std::string::npos) << error_document();
 }
 
 TEST_F(TronselRunTest, EscOnTheWorldMapOpensTheMainMenuAgain) {
