@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/messages.h"
+#include "fuzz_support.h"
 #include "games/courier/atlas_file.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
@@ -40,6 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "fuzz_courier_atlas";
   char* argv[] = {name, nullptr};
   host_startup(1, argv);
+  fuzz_scratch_drive();
+  msg_file_off();   // refused lines are noted; the notes are not the target
   return 0;
 }
 
