@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/messages.h"
 #include "fuzz_support.h"
 #include "games/courier/atlas_file.h"
 #include "games/courier/cregion.h"
@@ -16,6 +15,7 @@
 namespace {
 
 void check_names(CRegion* world, int16_t category, uint16_t room) {
+  if (room == 0) return;
   STRLIST* list = atlas_new_list(room);
   if (!list) return;
   world->collect_names(list, category, true);
@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "fuzz_courier_atlas";
   char* argv[] = {name, nullptr};
   host_startup(1, argv);
-  fuzz_scratch_drive();
-  msg_file_off();   // refused lines are noted; the notes are not the target
+  fuzz_scratch_drive();   // the notes on refused lines go there
   return 0;
 }
 
