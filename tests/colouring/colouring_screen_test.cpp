@@ -5,7 +5,9 @@
 // and many openings in a row.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "games/colouring/cpicturequerystyle.h"
 #include "games/colouring/drawing_names.h"
 #include "platform/dos.h"
+#include "platform/snd.h"
+#include "screen/clibfile.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cscr.h"
@@ -167,6 +171,41 @@ TEST_F(ColouringScreenTest, AClickOnALineChangesNothing) {
   EXPECT_EQ(after, before);
   EXPECT_FALSE(s->m_changed);
   EXPECT_FALSE(s->button_visible("Bewaar"));
+}
+
+TEST_F(ColouringScreenTest, SoundsOfAColourChoiceAFillAndALineClick) {
+  unsetenv("VOC");
+  ASSERT_EQ(scr().install_sounddevice(2, 0), 0);
+  const char* const samples[] = {"BUTDN.VOC", "BUTUP.VOC", "SCHENK.VOC", "NOFILL.VOC", "CHCOLOR.VOC", nullptr};
+  ASSERT_EQ(scr().load_samples(samples, 20000), 0);
+  open_new(0);
+  // The sizes of the samples the kit was asked to play, and of each sample.
+  auto played = [] {
+    std::vector<uint32_t> sizes;
+    std::istringstream log(snd_call_log());
+    for (std::string line; std::getline(log, line);) {
+      const size_t at = line.find("snd_play_voc_sb ");
+      if (at != std::string::npos) sizes.push_back(static_cast<uint32_t>(std::stoul(line.substr(at + 16))));
+    }
+    return sizes;
+  };
+  auto size_of = [&](const char* name) {
+    CLibFile* library = scr().get_libfile();
+    int16_t position = -1;
+    EXPECT_EQ(library->find(name, &position), 0) << name;
+    return library->record(static_cast<uint16_t>(position))->size;
+  };
+  struct Case {
+    int x, y;
+    const char* sample;
+  };
+  for (const Case& c : {Case{330, 420, "CHCOLOR.VOC"}, Case{50, 100, "SCHENK.VOC"}, Case{201, 200, "NOFILL.VOC"}}) {
+    snd_clear_log();
+    click(c.x, c.y);
+    const std::vector<uint32_t> sizes = played();
+    ASSERT_FALSE(sizes.empty()) << c.sample;
+    EXPECT_EQ(sizes.front(), size_of(c.sample)) << c.sample << "\n" << snd_call_log();
+  }
 }
 
 TEST_F(ColouringScreenTest, MysteryHidesTheLinesButTheyStillStopTheFill) {
