@@ -64,7 +64,7 @@ TEST_F(AtlasTest, BuildsTheTreeDepthFirstWithKindsAndMaps) {
   ASSERT_NE(world(), nullptr);
   EXPECT_EQ(world()->m_iSectionKind, LOC_WORLD);
   EXPECT_STREQ(world()->m_szMapName, "WERELD.LCX");
-  ASSERT_EQ(world()->m_iNumSubRegions, 4);
+  ASSERT_EQ(world()->m_iNumSubRegions, 5);
   CRegion* europa = region("EUROPA");
   ASSERT_NE(europa, nullptr);
   EXPECT_EQ(europa->m_iType, LOC_CONTINENT);
@@ -82,9 +82,12 @@ TEST_F(AtlasTest, BuildsTheTreeDepthFirstWithKindsAndMaps) {
   EXPECT_EQ(region("Atlantis")->m_Position[0], -1);
   EXPECT_EQ(region("Atlantis")->m_Position[1], -1);
   EXPECT_EQ(region("Spanje"), nullptr);
-  // A sub-region without a section of its own is an empty region.
-  EXPECT_EQ(region("Mu")->m_iSectionKind, SECTION_UNKNOWN);
-  EXPECT_EQ(region("Mu")->m_iNumLocations, 0);
+  // A sub-region whose section is missing or empty is an empty region.
+  for (const char* name : {"Mu", "Lemuria"}) {
+    EXPECT_EQ(region(name)->m_iSectionKind, SECTION_UNKNOWN) << name;
+    EXPECT_EQ(region(name)->m_iNumLocations, 0) << name;
+    EXPECT_FALSE(region(name)->has_map()) << name;
+  }
   // The last line without CR is dropped.
   EXPECT_EQ(place("No line end"), nullptr);
   EXPECT_NE(place("Poseidonia"), nullptr);

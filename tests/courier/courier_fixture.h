@@ -30,7 +30,8 @@ inline std::string crlf(const std::string& text) {
 
 // World: Europa (Nederland with provinces Zeeland and Utrecht, Frankrijk
 // without a map), Azie (Japan; a line naming Azie itself), a region without
-// numbers, one whose section is missing, and a second "Europa" section.
+// numbers, one whose section is missing, one whose section is empty, and a
+// second "Europa" section.
 inline const std::string ATLAS = crlf(
     "Text before the first section is ignored\n"
     "{Wereld}\n"
@@ -39,6 +40,8 @@ inline const std::string ATLAS = crlf(
     ">Azie, 120, 450\n"
     ">Atlantis\n"
     ">Mu, 50, 50\n"
+    ">Lemuria, 60, 60\n"
+    "{Lemuria}\n"
     "{Europa}\n"
     "D:EUROPA.LCX\n"
     ">Nederland, 150, 200\n"
