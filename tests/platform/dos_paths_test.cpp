@@ -193,7 +193,7 @@ TEST(DosStartup, MapsDrivesSetsKelvoraAndEntersTheProgramDirectory) {
   drives.map('C');
   drives.map('P', true);
   drives.write("P/FEZEL/FEZEL.EXE", "KELVORA-PROGRAM fezel\n");
-  setenv("KELVORA_DRIVES", drives.spec().c_str(), 1);
+  setenv("KELVORA_DRIVES", drives.drive_map().c_str(), 1);
   unsetenv("KELVORA");
   unsetenv("KELVORA_PROGRAM_PATH");
   char arg0[] = "/somewhere/fezel";

@@ -22,8 +22,6 @@ class TempDrives {
   const std::string& root() const { return root_; }
   // The drives mapped so far as a KELVORA_DRIVES value.
   const std::string& drive_map() const { return drive_map_; }
-  // The former name of drive_map, kept while tests still use it.
-  const std::string& spec() const { return drive_map_; }
 
  private:
   std::string root_;
