@@ -117,6 +117,8 @@ TEST_F(FramePaceGameTest, ThePlayfieldsPassesKeepTheFloor) {
 }
 
 TEST_F(FramePaceTest, TheSettingChoosesTheFloorAndZeroSwitchesItOff) {
+  pace_configure(VARIABLE, 25);   // unset: the program's own default
+  EXPECT_EQ(pace_frame_ms(), 25u);
   pace_configure(VARIABLE, DEFAULT_MS);
   EXPECT_EQ(pace_frame_ms(), DEFAULT_MS);
   setenv(VARIABLE, "15", 1);
