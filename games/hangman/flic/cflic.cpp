@@ -35,7 +35,6 @@ CFlic::CFlic(CScr* scr, const char* filename, int16_t speed, int16_t loops)
 CFlic::~CFlic() {
   restore_mode();
   fio_closeptr(&m_stream);
-  nq_freeptr(m_buffer);
   nq_freeptr(m_filename);
 }
 
@@ -116,7 +115,6 @@ int16_t CFlic::close(CScr* scr) {
     scr->get_clock()->m_interval = m_savedinterval;
     scr->get_clock()->m_firstuse = 1;
   }
-  nq_freeptr(m_buffer);
   if (!m_stream) return UL_NOTAVAIL;
   fio_closeptr(&m_stream);
   return UL_OKAY;

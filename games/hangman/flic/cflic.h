@@ -92,7 +92,6 @@ class CFlic {
   int16_t m_savedmode = -1;   // the mode before open, when open changed it
   uint32_t m_savedinterval = 0;
   uint8_t m_hasinterval = 0;
-  uint8_t* m_buffer = nullptr;
   int16_t m_rowoffset = 0;
   int16_t m_coloffset = 0;
   CArea m_screenarea{0, 0, 199, 319};

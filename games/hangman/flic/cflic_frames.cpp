@@ -1,11 +1,12 @@
 // The frame loop: reading one frame, the loops and the ring frame, the end
 // test and the wait for the clock.
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "games/hangman/flic/cflic.h"
 #include "foundation/errors.h"
 #include "foundation/files.h"
-#include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "platform/pc.h"
 #include "screen/cscr.h"
@@ -46,21 +47,22 @@ int16_t CFlic::read_frame(CScr* scr, bool skip) {
     result = UL_NOTFOUND;
   } else if (frame.size > FLIC_FRAMEHEADER_SIZE) {
     const uint32_t data_size = frame.size - FLIC_FRAMEHEADER_SIZE;
-    nq_freeptr(m_buffer);
+    // The frame's data lives until the frame is drawn. Its buffer is not a
+    // library heap block: those stop at 65000 bytes, below the largest frame.
+    std::unique_ptr<uint8_t[]> buffer;
     if (skip || data_size >= FLIC_FRAME_LIMIT) {
       if (!skip) msg_printf(MODULE, __LINE__, "Frame %d is larger than 64 Kb", int{m_frame});
       // Passed over, so that the next frame is read from its own place.
       result = fio_seek(m_stream, static_cast<int32_t>(data_size), 1);
-    } else if (!(m_buffer = static_cast<uint8_t*>(nq_malloc(data_size)))) {
+    } else if (!(buffer.reset(new (std::nothrow) uint8_t[data_size]), buffer)) {
       result = UL_NOMEM;
       fio_seek(m_stream, static_cast<int32_t>(data_size), 1);
-    } else if ((result = fio_read(m_buffer, static_cast<uint16_t>(data_size), m_stream)) == UL_OKAY) {
-      draw_frame(m_buffer, data_size, frame.chunks);
+    } else if ((result = fio_read(buffer.get(), static_cast<uint16_t>(data_size), m_stream)) == UL_OKAY) {
+      draw_frame(buffer.get(), data_size, frame.chunks);
     }
   }
   if (!skip) wait_clock(scr);
   ++m_frame;
-  nq_freeptr(m_buffer);
   return result;
 }
 

@@ -193,14 +193,20 @@ TEST_F(FlicTest, DamagedChunksEndTheirFrame) {
   EXPECT_EQ(canvas_.at(0, 0), 0xEE);
 }
 
+TEST(FlicInterval, FromTheSpeedAndKeptInSixteenBits) {
+  for (const auto& [speed, interval] : {std::pair{70, 276}, {5 * 14, 276}, {0, 0}, {2000 * 14, 32767}, {-70, 0}})
+    EXPECT_EQ(flic_interval(speed), interval) << speed;
+}
+
 TEST_F(FlicTest, FrameFaultsAndMissingFiles) {
+  Bytes large = frame({{12, lc_line(0, 1, {0, static_cast<uint8_t>(-4 & 0xFF), 6})}, {99, Bytes(65200, 1)}});
   Bytes big;
   put32(big, 16 + 70000);
   put16(big, 0xF1FA);
   big.resize(16 + 70000, 0);
   Bytes bad = frame({});
   bad[4] = 0;
-  auto flic = play("FRAMES.FLI", file(FLI, W, H, 0, {frame({}), big, bad, colour_frame(4), frame({})}));
+  auto flic = play("FRAMES.FLI", file(FLI, W, H, 0, {frame({}), big, bad, colour_frame(4), large, frame({})}));
   EXPECT_EQ(flic->next_frame(&scr()), UL_OKAY);   // 16 bytes: nothing drawn
   EXPECT_EQ(flic->get_frame(&scr()), 1);
   EXPECT_EQ(flic->next_frame(&scr()), UL_OKAY);   // refused, passed over
@@ -208,6 +214,8 @@ TEST_F(FlicTest, FrameFaultsAndMissingFiles) {
   EXPECT_EQ(flic->get_frame(&scr()), 3);
   EXPECT_EQ(flic->next_frame(&scr()), UL_OKAY);
   EXPECT_EQ(canvas_.at(0, 0), 4) << "the frame after the refused one is found";
+  EXPECT_EQ(flic->next_frame(&scr()), UL_OKAY);
+  EXPECT_EQ(canvas_.at(0, 0), 6) << "a frame just under 64 KB is drawn";
 
   CFlic missing(&scr(), "GEEN.FLI", 0, 1);
   EXPECT_EQ(missing.open(&scr()), UL_FNOTFOUND);
