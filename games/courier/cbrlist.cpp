@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "foundation/fatal.h"
+#include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "games/courier/atlas_file.h"
+#include "games/courier/courier_keys.h"
 #include "games/courier/text_width.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
@@ -193,9 +195,9 @@ void CBrowserList::place_buttons(int16_t /*m*/) {
     CArea area;
   };
   const ARROW arrows[2] = {
-      {"^", -73, "BROWUP.LCI",
+      {"^", KEY_PGUP, "BROWUP.LCI",
        CArea(m_Strip.top, m_Strip.left, static_cast<int16_t>(m_Strip.top + STRIP_BUTTON_ROWS - 1), m_Strip.right)},
-      {"v", -81, "BROWDN.LCI",
+      {"v", KEY_PGDN, "BROWDN.LCI",
        CArea(static_cast<int16_t>(m_Strip.bottom - STRIP_BUTTON_ROWS + 1), m_Strip.left, m_Strip.bottom,
              m_Strip.right)}};
   for (int16_t i = 0; i < 2; ++i) {
@@ -233,17 +235,17 @@ void CBrowserList::close_with(int16_t chosen, int16_t key) {
 
 void CBrowserList::handle_key(int16_t key) {
   switch (key) {
-    case 13:
-    case -65: close_with(m_iCurrent, 0); break;
-    case 27: close_with(-1, 0); break;
-    case 8: backspace(); break;
-    case -80: select(m_iCurrent + 1, false); break;
-    case -72: select(m_iCurrent - 1, false); break;
-    case -81: select(int32_t{m_iCurrent} + m_iVisible, false); break;
-    case -73: select(int32_t{m_iCurrent} - m_iVisible, false); break;
-    case -71: select(0, false); break;
-    case -79: select(m_StrList ? int32_t{m_StrList->count} - 1 : 0, false); break;
-    case 255:
+    case KEY_ENTER:
+    case KEY_F7: close_with(m_iCurrent, 0); break;
+    case KEY_ESC: close_with(-1, 0); break;
+    case KEY_BACKSPACE: backspace(); break;
+    case KEY_DOWN: select(m_iCurrent + 1, false); break;
+    case KEY_UP: select(m_iCurrent - 1, false); break;
+    case KEY_PGDN: select(int32_t{m_iCurrent} + m_iVisible, false); break;
+    case KEY_PGUP: select(int32_t{m_iCurrent} - m_iVisible, false); break;
+    case KEY_HOME: select(0, false); break;
+    case KEY_END: select(m_StrList ? int32_t{m_StrList->count} - 1 : 0, false); break;
+    case CKEY_TOGGLE:   // switches resizing and moving
       m_bMayResize = !m_bMayResize;
       m_bMayMove = !m_bMayMove;
       if (m_bStarted && m_bLayoutValid) m_bLayoutValid = layout();

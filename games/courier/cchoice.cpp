@@ -206,11 +206,11 @@ void CChoiceMenu::handle_key(CMessage* message) {
     case CKEY_RIGHT_BUTTON:
       finish(m_iLocalCategories == LOC_CITY ? int16_t{LOC_CAPITAL | LOC_CITY} : m_iLocalCategories, m_iLocalAreas, 0);
       break;
-    case CKEY_ESC:
+    case KEY_ESC:
     case CKEY_MAINMENU: finish(0, 0, 0); break;
     case CKEY_LEFT_BUTTON: finish(0, 0, 1); break;
-    case CKEY_F7:
-    case CKEY_ALT_X:
+    case KEY_F7:
+    case KEY_ALT_X:
       s_bQuitAll = 1;
       finish(0, 0, 0);
       break;

@@ -92,14 +92,14 @@ void CMainMenu::make_buttons() {
   CScr* scr = get_scr();
   menu_grid_button(scr, 0, 1, "Atlas", CKEY_LEFT_BUTTON, "ATLAS.LCI", false);
   menu_grid_button(scr, 0, 2, "Begin", CKEY_RIGHT_BUTTON, "BEGIN.LCI", true);
-  menu_grid_button(scr, 1, 1, "Namen", CKEY_ALT_N, nullptr, false);
+  menu_grid_button(scr, 1, 1, "Namen", CKEY_NAMES, nullptr, false);
   show_names_button();
   for (int16_t i = 0; i < 6; ++i) {
     const CArea area(static_cast<int16_t>(40 + 40 * i), 100, static_cast<int16_t>(75 + 40 * i), 539);
     scr->add_button(&area, READY_MADE[i], static_cast<int16_t>('1' + i), nullptr, false);
   }
   const CArea again(280, 100, 315, 539);
-  if (CButton* b = scr->add_button(&again, "Again", CKEY_F2, nullptr, false)) {
+  if (CButton* b = scr->add_button(&again, "Again", CKEY_SEARCH, nullptr, false)) {
     b->set_caption("Ik wil zelf een opdracht bedenken!");
     b->m_textcolour = 10;
   }
@@ -179,9 +179,9 @@ void CMainMenu::handle_key(CMessage* message) {
   const int16_t key = message->m_key;
   message->m_handled = 1;
   switch (key) {
-    case CKEY_ESC:
-    case CKEY_F7:
-    case CKEY_ALT_X:
+    case KEY_ESC:
+    case KEY_F7:
+    case KEY_ALT_X:
     case CKEY_MAINMENU: leave_series(); break;
     case '1':
     case '2':
@@ -199,8 +199,8 @@ void CMainMenu::handle_key(CMessage* message) {
       hand_back_count();
       pop_level();
       break;
-    case CKEY_F2: open_choice(); break;
-    case CKEY_ALT_N:
+    case CKEY_SEARCH: open_choice(); break;
+    case CKEY_NAMES:
       *m_pNames = !*m_pNames;
       show_names_button();
       break;

@@ -36,7 +36,7 @@ void CMessageBox::start() {
   if (!scr->font_valid(m_font)) m_font = scr->get_defaultfont();
   m_h = scr->font_valid(m_font) ? scr->text_height(m_font, "Mg|", 3) : int16_t{16};
   const CArea button(static_cast<int16_t>(2 * m_h + 200), 280, static_cast<int16_t>(5 * m_h + 200), 360);
-  scr->add_button(&button, "Oh ja!", CKEY_ENTER, nullptr, false);
+  scr->add_button(&button, "Oh ja!", KEY_ENTER, nullptr, false);
   int16_t centre[2];
   button.get_center(centre);
   if (CMouse* mouse = scr->get_mouse()) mouse->move_to(centre);

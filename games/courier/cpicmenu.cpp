@@ -48,7 +48,7 @@ void CPictureMenu::handle_key(CMessage* message) {
   const bool welcome = m_iKind == PICMENU_WELKOM;
   message->m_handled = 1;
   switch (message->m_key) {
-    case CKEY_ESC:
+    case KEY_ESC:
     case CKEY_LEFT_BUTTON:
       if (!welcome) answer(0, 1);
       pop_level();
@@ -61,8 +61,8 @@ void CPictureMenu::handle_key(CMessage* message) {
       if (!welcome) answer(0, 0);
       pop_level();
       break;
-    case CKEY_F7:
-    case CKEY_ALT_X:
+    case KEY_F7:
+    case KEY_ALT_X:
       get_scr()->stop_sample();
       s_bQuitAll = 1;
       pop_level();

@@ -11,6 +11,7 @@
 #include "games/courier/atlas_file.h"
 #include "games/courier/cassign.h"
 #include "games/courier/cmmenu.h"
+#include "games/courier/courier_keys.h"
 #include "games/courier/cregion.h"
 #include "games/courier/hover_state.h"
 #include "screen/cscr.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* MODULE = "ctronsel";
-constexpr int16_t BUTTON_ORIGIN[2] = {360, 0};
 
 struct GAMEBUTTON {
   int16_t row, column;
@@ -27,9 +27,9 @@ struct GAMEBUTTON {
   const char* picture;
 };
 constexpr GAMEBUTTON GAME_BUTTONS[] = {
-    {1, 0, "Landen", -121, "LANDEN.LCI"}, {1, 1, "Hoofdsteden", -122, "HOOFDSTD.LCI"},
-    {1, 2, "Steden", -123, "STAD.LCI"},   {0, 1, "Tip", -59, "HELP.LCI"},
-    {0, 2, "Zoek", -60, "ZOEK.LCI"},
+    {1, 0, "Landen", CKEY_COUNTRIES, "LANDEN.LCI"}, {1, 1, "Hoofdsteden", CKEY_CAPITALS, "HOOFDSTD.LCI"},
+    {1, 2, "Steden", CKEY_CITIES, "STAD.LCI"},      {0, 1, "Tip", CKEY_TIP, "HELP.LCI"},
+    {0, 2, "Zoek", CKEY_SEARCH, "ZOEK.LCI"},
 };
 
 }  // namespace
@@ -138,7 +138,7 @@ void CCourierGame::build_world() {
 void CCourierGame::make_buttons() {
   CScr* scr = get_scr();
   for (const GAMEBUTTON& b : GAME_BUTTONS) {
-    scr->add_button_at(BUTTON_ORIGIN, b.row, b.column, b.caption, b.command, b.picture, false);
+    scr->add_button_at(BUTTON_ROW_ORIGIN, b.row, b.column, b.caption, b.command, b.picture, false);
   }
 }
 

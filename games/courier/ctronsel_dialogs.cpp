@@ -8,6 +8,7 @@
 #include "games/courier/atlas_file.h"
 #include "games/courier/cbrlist.h"
 #include "games/courier/cmsgbox.h"
+#include "games/courier/courier_keys.h"
 #include "games/courier/cpicmenu.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
@@ -22,7 +23,7 @@ constexpr int16_t LAST_TIP_STEP = 4;
 constexpr uint16_t TIP_LINE_MAX = 80;
 
 const char* const BROWSER_BUTTONS[] = {"Ga erheen", "Atlas", "Landen ", "Hoofdsteden ", "Steden ", nullptr};
-const int16_t BROWSER_KEYS[] = {13, 27, -121, -122, -123};
+const int16_t BROWSER_KEYS[] = {KEY_ENTER, KEY_ESC, CKEY_COUNTRIES, CKEY_CAPITALS, CKEY_CITIES};
 const char* const BROWSER_PICTURES[] = {"OK.LCI", "ATLAS.LCI", "LANDEN.LCI", "HOOFDSTD.LCI", "STAD.LCI", nullptr};
 
 // The map and its markers again, where the browser's window was.
@@ -187,9 +188,9 @@ bool CCourierGame::resume_after_browser() {
   if (m_iBrowserChoice < 0) {
     const int16_t key = m_iBrowserKey;
     m_iBrowserKey = 0;
-    if (key == -121) open_browser(LOC_COUNTRY, true, "Landen ");
-    if (key == -122) open_browser(LOC_CAPITAL, true, "Hoofdsteden ");
-    if (key == -123) open_browser(LOC_CITY, true, "Steden ");
+    if (key == CKEY_COUNTRIES) open_browser(LOC_COUNTRY, true, "Landen ");
+    if (key == CKEY_CAPITALS) open_browser(LOC_CAPITAL, true, "Hoofdsteden ");
+    if (key == CKEY_CITIES) open_browser(LOC_CITY, true, "Steden ");
   }
   return m_BrowserNames != nullptr;
 }

@@ -2,8 +2,10 @@
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
+#include "foundation/messages.h"
 #include "games/courier/atlas_file.h"
 #include "games/courier/cassign.h"
+#include "games/courier/courier_keys.h"
 #include "games/courier/cregion.h"
 #include "games/courier/ctronsel.h"
 #include "games/courier/hover_state.h"
@@ -14,36 +16,19 @@ namespace {
 
 constexpr const char* MODULE = "ctronsel";
 
-enum : int16_t {
-  KEY_CATEGORY_CONTINENTS = -120,   // Alt-1
-  KEY_CATEGORY_COUNTRIES = -121,    // Alt-2, "Landen"
-  KEY_CATEGORY_CAPITALS = -122,     // Alt-3, "Hoofdsteden"
-  KEY_CATEGORY_CITIES = -123,       // Alt-4, "Steden"
-  KEY_TIP = -59,                    // F1
-  KEY_SEARCH = -60,                 // F2
-  KEY_HOVER = -61,                  // F3
-  KEY_HALO = -35,                   // Alt-H
-  KEY_NAMES = -49,                  // Alt-N
-  KEY_INPUT = -82,                  // Insert
-  KEY_MAINMENU = -44,               // Alt-Z, "Hoofdmenu"
-  KEY_LEAVE = -45,                  // Alt-X
-  KEY_HEAPREPORT = -68,             // F10
-  KEY_FREEMEMORY = -92,             // Shift-F9
-};
-
 }  // namespace
 
 void CCourierGame::handle_keys(int16_t key) {
   nq_heap_cleanup();
   switch (key) {
-    case 8:
+    case KEY_BACKSPACE:
       if (m_bInput && m_iInputLength > 0) {
         m_szInput[--m_iInputLength] = '\0';
         m_bInputChanged = 1;
       }
       break;
-    case 27:
-    case KEY_MAINMENU: leave_map(); break;
+    case KEY_ESC:
+    case CKEY_MAINMENU: leave_map(); break;
     case '1':
     case '2':
     case '3':
@@ -54,20 +39,20 @@ void CCourierGame::handle_keys(int16_t key) {
       build_assignment(this);
       m_iTipStep = 0;
       break;
-    case KEY_CATEGORY_CONTINENTS: choose_category(LOC_CONTINENT); break;
-    case KEY_CATEGORY_COUNTRIES:
+    case CKEY_CONTINENTS: choose_category(LOC_CONTINENT); break;
+    case CKEY_COUNTRIES:
       choose_category(LOC_COUNTRY);
       enable_button("Landen", true);
       enable_button("Hoofdsteden", false);
       enable_button("Steden", false);
       break;
-    case KEY_CATEGORY_CAPITALS:
+    case CKEY_CAPITALS:
       choose_category(LOC_CAPITAL);
       enable_button("Landen", false);
       enable_button("Hoofdsteden", true);
       enable_button("Steden", false);
       break;
-    case KEY_CATEGORY_CITIES:
+    case CKEY_CITIES:
       if (m_iCategory != LOC_CITY) {
         m_iCategory = LOC_CAPITAL | LOC_CITY;
         m_bNewMap = 1;
@@ -78,7 +63,7 @@ void CCourierGame::handle_keys(int16_t key) {
       enable_button("Hoofdsteden", false);
       enable_button("Steden", true);
       break;
-    case KEY_TIP:
+    case CKEY_TIP:
       if (m_bAtlas) {
         m_bNames = !m_bNames;
         toggle_names_button();
@@ -88,25 +73,25 @@ void CCourierGame::handle_keys(int16_t key) {
         tip();
       }
       break;
-    case KEY_SEARCH:
+    case CKEY_SEARCH:
       if (m_bAtlas) {
         open_browser(LOC_COUNTRY, true, "Landen ");
       } else {
         skip_destination();
       }
       break;
-    case KEY_HOVER: m_bHover = !m_bHover; break;
-    case KEY_HALO:
+    case CKEY_HOVER: m_bHover = !m_bHover; break;
+    case CKEY_HALO:
       m_bHalo = !m_bHalo;
       mark_dirty();
       if (m_bAtlas) m_bNewMap = 1;
       break;
-    case KEY_NAMES:
+    case CKEY_NAMES:
       m_bNames = !m_bNames;
       mark_dirty();
       if (!m_bNames) m_bNewMap = 1;
       break;
-    case KEY_INPUT:
+    case KEY_INS:
       m_bInput = !m_bInput;
       if (!m_bInput) {
         m_szInput[0] = '\0';
@@ -114,19 +99,21 @@ void CCourierGame::handle_keys(int16_t key) {
       }
       m_bInputChanged = 1;
       break;
-    case KEY_LEAVE:
+    case KEY_ALT_X:
       get_scr()->stop_sample();
       s_bQuitAll = 1;
       pop_level();
       break;
-    case KEY_HEAPREPORT:
+    case KEY_F10:
       nq_heap_summary(MODULE, __LINE__, 1);
       nq_heap_check(MODULE, __LINE__);
       break;
-    case KEY_FREEMEMORY: {
+    case CKEY_SHIFT_F9: {
+      // For the developer: the free memory goes to the error document.
       int32_t used_blocks = 0, used_bytes = 0, free_blocks = 0, free_bytes = 0;
       nq_countfarheap(MODULE, __LINE__, 0, &used_blocks, &used_bytes, &free_blocks, &free_bytes);
-      (void)(nq_dos_largest() + static_cast<uint32_t>(free_bytes));
+      msg_printf(MODULE, __LINE__, "%lu",
+                 static_cast<unsigned long>(nq_dos_largest() + static_cast<uint32_t>(free_bytes)));
       break;
     }
     default: break;

@@ -46,7 +46,7 @@ void add_or_drop(CScr* scr, CScrObj* obj) {
 // The button that the game screen and its menus show, hide and relabel.
 void add_mainmenu_button(CScr* scr) {
   const CArea area(370, 16, 420, 208);
-  CButton* button = scr->add_button(&area, MAINMENU_BUTTON, -44, "HOOFDM.LCI", true);
+  CButton* button = scr->add_button(&area, MAINMENU_BUTTON, KEY_ALT_Z, "HOOFDM.LCI", true);
   if (!button) {
     assert_fail("button", MODULE, __LINE__);
     return;
