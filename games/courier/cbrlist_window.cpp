@@ -1,3 +1,5 @@
+// CBrowserWindow (games/courier/cbrlist.h): the settings of the browser and
+// the list it makes, again after each move or resize.
 #include <new>
 
 #include "foundation/fatal.h"
