@@ -67,6 +67,8 @@ class CHangmanGame : public CGame {
   void draw_word_box();
   void tick_steps();
   int16_t stop_frame() const;
+  // The gallows animation has played to its end (or could not be played).
+  bool gallows_done() const;
 
   uint8_t m_active = 0;
   STRLIST* m_categories = nullptr;

@@ -56,7 +56,7 @@ void CHangmanGame::draw_word_box() {
   gfx_set_colour(BOX_SHADE);
   gfx_line_to(b.right, b.bottom);
   gfx_line_to(b.left, b.bottom);
-  if (m_flic->is_finished(m_scr)) {
+  if (gallows_done()) {
     // Lost: the hidden letters are shown.
     show_letters(false);
     m_gameover = 1;
@@ -76,6 +76,8 @@ void CHangmanGame::draw_word_box() {
   }
   m_scr->stop_sample();
 }
+
+bool CHangmanGame::gallows_done() const { return !m_flic || m_flic->is_finished(m_scr); }
 
 int16_t CHangmanGame::stop_frame() const { return hangman_stop_frame(m_stops, m_nrstops, m_misses); }
 
@@ -100,7 +102,7 @@ void CHangmanGame::tick_steps() {
         if (m_sample < m_nrsamples - 1) ++m_sample;
       }
     }
-    if (f == stop_frame() || m_flic->is_finished(m_scr)) {
+    if (f == stop_frame() || gallows_done()) {
       m_animating = 0;
       m_savepending = 1;
     }

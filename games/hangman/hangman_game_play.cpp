@@ -131,7 +131,7 @@ void CHangmanGame::set_up_game() {
                                static_cast<int16_t>(gfx_max_y()));
   set_dirty(true);
   m_wordcategory = m_category;
-  m_flic->rewind(m_scr);
+  if (m_flic) m_flic->rewind(m_scr);
   m_sample = 0;
   m_misses = 0;
   m_round_over = 0;
@@ -140,7 +140,7 @@ void CHangmanGame::set_up_game() {
 }
 
 void CHangmanGame::guess(char letter) {
-  if (!m_word || m_round_over || m_flic->is_finished(m_scr)) return;
+  if (!m_word || m_round_over || gallows_done()) return;
   m_lastletter = 0;
   const int16_t hits = hangman_guess(m_word, m_guess, letter);
   if (hits) {
