@@ -284,8 +284,9 @@ bool snd_mixer_music_playing(uint64_t now_us) {
     run_device_as_needed();
     if (!music.active || music.loop)
         return music.active;
-    if (g_mixer.device)
+    if (g_mixer.device && music.renderer)
         return music.frames < music.length_frames;
+    // Clocked, or a piece too short to be heard, which the device never renders.
     music.active = now_us - music.start_us < music.length_us;
     return music.active;
 }

@@ -80,4 +80,22 @@ TEST(SndAudio, DiskDriverReceivesSound) {
     std::filesystem::remove_all(dir);
 }
 
+// A piece shorter than a millisecond plays in silence and ends on the clock,
+// as it does without a device.
+TEST(SndAudio, APieceTooShortToHearEnds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    snd_use_audio_device(true);
+    ASSERT_EQ(snd_start(), SND_OK);
+    ASSERT_GE(snd_sb_init(), 0);
+    snd_set_music_device(SND_MUSIC_FM);
+    const Bytes blip = midi_file(0, 960, {midi_note(1)});   // one tick: about half a millisecond
+    ASSERT_EQ(snd_play_midi(blip.data(), uint32_t(blip.size())), SND_OK);
+    ASSERT_TRUE(snd_mixer_open(true));   // device mode
+    SDL_Delay(20);
+    EXPECT_EQ(snd_music_playing(), 0);
+    EXPECT_FALSE(snd_mixer_running());
+    snd_close();
+    snd_use_audio_device(false);
+}
+
 }  // namespace
