@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/host.h"
 #include "platform/snd.h"
 #include "platform/snd_inner.h"
 #include "support/snd_test_files.h"
@@ -91,6 +92,7 @@ TEST(SndAudio, APieceTooShortToHearEnds) {
     const Bytes blip = midi_file(0, 960, {midi_note(1)});   // one tick: about half a millisecond
     ASSERT_EQ(snd_play_midi(blip.data(), uint32_t(blip.size())), SND_OK);
     ASSERT_TRUE(snd_mixer_open(true));   // device mode
+    host_advance(20000);                 // the virtual clock of headless runs
     SDL_Delay(20);
     EXPECT_EQ(snd_music_playing(), 0);
     EXPECT_FALSE(snd_mixer_running());
