@@ -120,6 +120,27 @@ TEST_F(MoverTest, TheKeyboardInterruptsArrowsAndUndoKeyWorkFromTheKeyDownTable) 
   EXPECT_EQ(at(), std::make_pair(2, 1));
 }
 
+TEST_F(MoverTest, TheFigureAnimatesOnlyWhileItStepsAndNeverWithSlowPc) {
+  for (const bool slow : {false, true}) {
+    SCOPED_TRACE(slow ? "SLOWPC" : "no SLOWPC");
+    if (slow) setenv("SLOWPC", "1", 1);
+    else unsetenv("SLOWPC");
+    reset_box_globals();
+    start();
+    EXPECT_FALSE(mover()->get_animating());
+    scr().post_key(KEY_DOWN);
+    ASSERT_GE(turns_until([] { return mover_busy != 0; }, 50), 0);
+    EXPECT_EQ(mover()->get_animating(), !slow);
+    settle();
+    EXPECT_FALSE(mover()->get_animating());
+    drop_screen();
+    make_screen();
+    scr().set_resourcefilepath("WOBRAN.FGI");
+    scr().set_defaultfont("WOBRAN.FGF");
+  }
+  unsetenv("SLOWPC");
+}
+
 TEST_F(MoverTest, AJoystickDirectionWalksOnUntilTheStickIsCentred) {
   start();
   const int16_t pos[2] = {0, 0};
