@@ -270,3 +270,34 @@ TEST_F(ButtonsTest, AnEmptyCategoryOpensNoBrowserAndHidesNoButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTest, ThePointerHighlightsWhatItIsOver) {
+  game_->m_bAtlas = 1;
+  game_->m_bStarted = 1;
+  game_->m_bNames = 0;
+  game_->m_iCategory = LOC_CONTINENT;
+  game_->refresh();
+  world()->draw_tree(false);
+  send(MSG_MOUSEMOVE, 100, 300);   // Europa, a region with a map: colour 10
+  EXPECT_STREQ(hover_state().name.text, "Europa");
+  EXPECT_EQ(gfx_get_pixel(300, 100), 10);
+  EXPECT_EQ(gfx_get_pixel(10, 10), 11) << "the status box";
+  send(MSG_MOUSEMOVE, 200, 200);   // nothing: the map's own name, the marker back to white
+  EXPECT_STREQ(hover_state().name.text, "Wereld");
+  EXPECT_EQ(gfx_get_pixel(300, 100), 15);
+  EXPECT_FALSE(hover_state().has_area());
+
+  game_->set_region(region("Nederland"));
+  game_->refresh();
+  game_->m_CurRegion->draw_tree(false);
+  send(MSG_MOUSEMOVE, 200, 250);   // Rotterdam, a place: colour 12
+  EXPECT_STREQ(hover_state().name.text, "Rotterdam");
+  EXPECT_EQ(gfx_get_pixel(250, 200), 12);
+  game_->m_bHover = 0;   // F3 switches the highlight off
+  send(MSG_MOUSEMOVE, 200, 200);
+  EXPECT_STREQ(hover_state().name.text, "Rotterdam");
+}
+
+}  // namespace
