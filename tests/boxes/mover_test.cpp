@@ -94,6 +94,20 @@ TEST_F(MoverTest, AnUndoWhileThePushIsStillMovingIsIgnored) {
   EXPECT_EQ(boxes_on_target, 0);
 }
 
+TEST_F(MoverTest, StartingAgainDuringAPushLeavesNothingBusy) {
+  start();
+  scr().post_key(KEY_RIGHT);
+  ASSERT_GE(turns_until([] { return box_busy != 0; }, 50), 0);
+  key('O');
+  EXPECT_FALSE(box_busy);
+  EXPECT_FALSE(mover_busy);
+  EXPECT_EQ(at(), std::make_pair(1, 1));
+  EXPECT_EQ(boxes_on_target, 0);
+  // The level still counts as solved once both boxes stand on targets.
+  for (int16_t k : {KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_RIGHT}) key(k);
+  EXPECT_EQ(current_level, 1);
+}
+
 TEST_F(MoverTest, WallsEdgesAndTwoBoxesInARowBlockAndTheRequestStays) {
   use_levels({{"#######", "#@$$. #", "#######"}});
   start();
