@@ -149,3 +149,28 @@ TEST_F(BrowserTest, TheWindowMovesOnlyWhollyOnTheScreenAndKeepsItsChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserTest, TheRightEdgeResizesButNotBelowTheMinimum) {
+  open(2);
+  const int16_t row = 200, edge = static_cast<int16_t>(area_.right - 1);
+  mouse(MSG_LBUTTONDOWN, row, edge);
+  mouse(MSG_MOUSEMOVE, row, static_cast<int16_t>(area_.left + 20));   // far too narrow: refused
+  mouse(MSG_MOUSEMOVE, row, static_cast<int16_t>(edge - 30));
+  mouse(MSG_LBUTTONUP, row, static_cast<int16_t>(edge - 30));
+  turns(10);
+  EXPECT_EQ(window_->window_area(), CArea(area_.top, area_.left, area_.bottom, static_cast<int16_t>(edge - 30)));
+  ASSERT_NE(list(), nullptr);
+  EXPECT_TRUE(list()->layout_valid());
+  EXPECT_EQ(list()->current(), 2);
+
+  const CArea before = window_->window_area();
+  mouse(MSG_LBUTTONDOWN, row, static_cast<int16_t>(before.right - 1));
+  mouse(MSG_MOUSEMOVE, row, static_cast<int16_t>(before.left + 30));
+  mouse(MSG_LBUTTONUP, row, static_cast<int16_t>(before.left + 30));
+  turns(10);
+  EXPECT_EQ(window_->window_area(), before);
+}
+
+}  // namespace
