@@ -29,11 +29,7 @@ bool same_table(const CHighScore& a, const CHighScore& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_scratch_drive();
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data, size);
 
   const CArea area(0, 0, 199, 319);
   CHighScore table(&area, kFile);

@@ -49,10 +49,7 @@ void check_board(const uint8_t* record) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_scratch_drive();
   if (size > kMaxRecords * LEVEL_RECORD_SIZE) return 0;
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data, size);
 
   const size_t records = size / LEVEL_RECORD_SIZE;
   if (level_file_count(kFile) != static_cast<int16_t>(records)) __builtin_trap();

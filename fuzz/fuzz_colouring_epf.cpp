@@ -23,11 +23,7 @@ const CArea kBand(DRAWING_TOP, 0, DRAWING_TOP + DRAWING_HEIGHT - 1, DRAWING_WIDT
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_scratch_drive();
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data, size);
 
   static CBitArray mask;
   if (mask.empty() && mask.create(DRAWING_HEIGHT, DRAWING_WIDTH) != 0) abort();

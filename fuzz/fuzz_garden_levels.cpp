@@ -25,14 +25,10 @@ bool same(const LEVELINFO& a, const LEVELINFO& b) { return std::memcmp(&a, &b, s
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_scratch_drive();
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data, size);
 
   // The lines as the reader sees them, parsed one by one.
-  f = dos_fopen(kFile, "rb");
+  FILE* f = dos_fopen(kFile, "rb");
   if (!f) abort();
   std::vector<LEVELINFO> table;   // the records in order, then a zero one a passed-over line
   size_t passed_over = 0;

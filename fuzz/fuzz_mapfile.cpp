@@ -26,10 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const auto rows = static_cast<int16_t>(1 + data[0] % 64);
   const auto columns = static_cast<int16_t>(1 + data[1] % 64);
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data + 2, 1, size - 2, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data + 2, size - 2);
 
   CByteGrid grid;
   if (grid.create(rows, columns) != UL_OKAY) abort();

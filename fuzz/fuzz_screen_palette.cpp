@@ -20,11 +20,7 @@ const char* const kFile = "C:\\FUZZ.PCX";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_scratch_drive();
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data, size);
 
   uint8_t rgb[PAL_BYTES];
   const int16_t err = pcx_read_palette(kFile, rgb);

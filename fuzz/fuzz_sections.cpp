@@ -26,10 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int16_t expected = static_cast<int16_t>((data[0] >> 4) - 4);
   if (size < 1 + name_length) return 0;
   const std::string name(reinterpret_cast<const char*>(data + 1), name_length);
-  FILE* f = dos_fopen(kFile, "wb");
-  if (!f) abort();
-  std::fwrite(data + 1 + name_length, 1, size - 1 - name_length, f);
-  std::fclose(f);
+  fuzz_write_file(kFile, data + 1 + name_length, size - 1 - name_length);
 
   int16_t error = -1;
   const uint16_t buffer = static_cast<uint16_t>(1 + (size % 64));

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "foundation/errors.h"
@@ -20,6 +21,15 @@ inline void fuzz_scratch_drive() {
   dos_map_drive(2, DosDrive{pattern, false, false});
   dos_set_drive(2);
   mapped = true;
+}
+
+// Writes the bytes as the DOS file name on the scratch drive.
+inline void fuzz_write_file(const char* name, const uint8_t* data, size_t size) {
+  fuzz_scratch_drive();
+  FILE* f = dos_fopen(name, "wb");
+  if (!f) abort();
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
 }
 
 // A picture reader over the input bytes that fails once they run out.

@@ -2,8 +2,6 @@
 // at once with one line, a first start killed while it copies the sample
 // files into C: leaves no short file for the next start to keep, and
 // without a display it ends at once unless the headless backend is asked for.
-#include <sys/resource.h>
-
 #include "support/program_runner.h"
 
 namespace {
@@ -14,33 +12,6 @@ class FezelStartTest : public ProgramRunTest {
  protected:
   FezelStartTest() : ProgramRunTest("FEZEL") {}
 
-  // Runs FEZEL as run() does, with the variables named in unset taken out
-  // of its environment; with no_writes the process may write no byte to a
-  // file: its first write kills it.
-  Outcome run_without(const std::vector<std::string>& args, const Env& env, const std::vector<std::string>& unset,
-                      bool no_writes = false) const {
-    const fs::path err_file = root_ / "stderr.txt";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(err, STDERR_FILENO);
-      for (const std::string& name : unset) unsetenv(name.c_str());
-      if (no_writes) {
-        const rlimit none{0, 0};
-        setrlimit(RLIMIT_CORE, &none);
-        setrlimit(RLIMIT_FSIZE, &none);
-      }
-      exec_program(args, env);
-    }
-    Outcome result;
-    result.exit_code = wait_for(pid);
-    result.err = read_text(err_file);
-    return result;
-  }
-
   // A run on the default drives: C: is the user's folder under home/, P:
   // and D: come from the sample data.
   Outcome run_on_default_drives(bool no_writes) const {
@@ -48,7 +19,7 @@ class FezelStartTest : public ProgramRunTest {
     env.erase("KELVORA_DRIVES");
     env["KELVORA_DATA"] = DATA;
     env["XDG_DATA_HOME"] = (root_ / "home").string();
-    return run_without({}, env, {"KELVORA_DRIVES"}, no_writes);
+    return run({}, env, {{"KELVORA_DRIVES"}, no_writes});
   }
 };
 
@@ -89,13 +60,13 @@ TEST_F(FezelStartTest, WithoutADisplayItEndsAtOnceUnlessHeadlessWasAskedFor) {
   Env env = headless_env("wait 100\n", "1");
   env["KELVORA_BACKEND"] = "sdl";
   env["SDL_VIDEODRIVER"] = "x11";
-  const Outcome r = run_without({}, env, {"DISPLAY", "WAYLAND_DISPLAY"});
+  const Outcome r = run({}, env, {{"DISPLAY", "WAYLAND_DISPLAY"}});
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.err,
             "kelvora: no display: run it in a desktop session, or set KELVORA_BACKEND=headless for a run without a "
             "window\n");
   env["KELVORA_BACKEND"] = "headless";
-  EXPECT_EQ(run_without({}, env, {"DISPLAY", "WAYLAND_DISPLAY"}).exit_code, 3);   // played until stopped
+  EXPECT_EQ(run({}, env, {{"DISPLAY", "WAYLAND_DISPLAY"}}).exit_code, 3);   // played until stopped
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,14 @@ struct Outcome {
 
 using Env = std::map<std::string, std::string>;
 
+// How a run's process differs from the test's: the variables taken out of
+// its environment, and with no_writes it may write no byte to a file (its
+// first write kills it).
+struct RunLimits {
+  std::vector<std::string> unset;
+  bool no_writes = false;
+};
+
 class ProgramRunTest : public ::testing::Test {
  protected:
   explicit ProgramRunTest(std::string program) : program_(std::move(program)) {}
@@ -88,7 +97,7 @@ class ProgramRunTest : public ::testing::Test {
   }
 
   // Runs the program with the arguments; stderr is kept, stdout dropped.
-  Outcome run(const std::vector<std::string>& args, const Env& env) const {
+  Outcome run(const std::vector<std::string>& args, const Env& env, const RunLimits& limits = {}) const {
     const fs::path err_file = root_ / "stderr.txt";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -97,6 +106,12 @@ class ProgramRunTest : public ::testing::Test {
       dup2(null, STDIN_FILENO);
       dup2(null, STDOUT_FILENO);
       dup2(err, STDERR_FILENO);
+      for (const std::string& name : limits.unset) unsetenv(name.c_str());
+      if (limits.no_writes) {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &none);
+      }
       exec_program(args, env);
     }
     Outcome result;
