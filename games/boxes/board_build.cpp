@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "box_board.h"
-#include "box_pieces.h"
-#include "cboxgame.h"
-#include "cmover.h"
+#include "games/boxes/box_board.h"
+#include "games/boxes/box_pieces.h"
+#include "games/boxes/cboxgame.h"
+#include "games/boxes/cmover.h"
 #include "foundation/fatal.h"
 
 namespace {

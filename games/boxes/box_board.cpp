@@ -1,4 +1,4 @@
-#include "box_board.h"
+#include "games/boxes/box_board.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "box_clock.h"
+#include "games/boxes/box_clock.h"
 
 #include <ctime>
 

@@ -1,7 +1,7 @@
 // The step test, the boxes and the one-axis steps that mover and box share.
 #include "arcade/cgame.h"
-#include "box_board.h"
-#include "cmover.h"
+#include "games/boxes/box_board.h"
+#include "games/boxes/cmover.h"
 
 namespace {
 

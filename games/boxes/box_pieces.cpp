@@ -1,6 +1,6 @@
-#include "box_pieces.h"
+#include "games/boxes/box_pieces.h"
 
-#include "box_board.h"
+#include "games/boxes/box_board.h"
 #include "foundation/fatal.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // CBoxGame: its life, the first set-up and the dispatch of messages: level
 // changes, mouse, joystick and the tick that notices a solved level.
-#include "cboxgame.h"
+#include "games/boxes/cboxgame.h"
 
 #include <initializer_list>
 #include <new>
 
-#include "box_board.h"
-#include "cmover.h"
+#include "games/boxes/box_board.h"
+#include "games/boxes/cmover.h"
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/memory.h"

@@ -11,9 +11,9 @@
 
 #include "arcade/cqstyle.h"
 #include "arcade/game_utils.h"
-#include "box_board.h"
-#include "cboxgame.h"
-#include "cmover.h"
+#include "games/boxes/box_board.h"
+#include "games/boxes/cboxgame.h"
+#include "games/boxes/cmover.h"
 #include "foundation/keyboard.h"
 #include "screen/cbutton.h"
 #include "screen/cmessage.h"

@@ -3,10 +3,10 @@
 // line, and the steps that end the game.
 #include <new>
 
-#include "box_board.h"
-#include "box_clock.h"
-#include "cboxgame.h"
-#include "cmover.h"
+#include "games/boxes/box_board.h"
+#include "games/boxes/box_clock.h"
+#include "games/boxes/cboxgame.h"
+#include "games/boxes/cmover.h"
 #include "foundation/strings.h"
 #include "screen/ckeyinput.h"
 #include "screen/cmessage.h"

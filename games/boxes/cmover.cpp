@@ -1,10 +1,10 @@
 // The mover's messages, idle poses and pictures, and the undo record.
-#include "cmover.h"
+#include "games/boxes/cmover.h"
 
 #include <cstdlib>
 
 #include "arcade/cgame.h"
-#include "box_board.h"
+#include "games/boxes/box_board.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/strings.h"

@@ -1,12 +1,12 @@
-#include "startup.h"
+#include "games/boxes/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
-#include "box_board.h"
+#include "games/boxes/box_board.h"
 #include "arcade/frame_pace.h"
-#include "cboxgame.h"
+#include "games/boxes/cboxgame.h"
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
