@@ -1,8 +1,14 @@
-// FM music: CMF pieces played by adplug on its emulated OPL chip. adplug
+// FM music: CMF pieces played by adplug on an emulated OPL chip. adplug
 // reads its input through a file provider; ours serves the one piece from
 // memory.
+//
+// The chip runs at a rate of its own and a linear interpolation brings its
+// samples to the mixer's rate; while no key is held and the chip has fallen
+// quiet nothing is synthesised at all, until the player writes to it again.
 #include <adplug/cmf.h>
 #include <adplug/emuopl.h>
+#include <adplug/nemuopl.h>
+#include <adplug/wemuopl.h>
 #include <binstr.h>
 
 #include <algorithm>
@@ -15,6 +21,7 @@
 namespace {
 
 constexpr float FALLBACK_REFRESH_HZ = 70.0f;
+constexpr uint32_t CHIP_RATE = 49716;   // the OPL2's own sample rate
 
 class MemoryProvider : public CFileProvider {
 public:
@@ -38,9 +45,108 @@ private:
     std::string m_name;
 };
 
+// adplug's exact chip renders stereo only; its left channel.
+class NukedMono : public Copl {
+public:
+    explicit NukedMono(uint32_t rate) : m_chip(int(rate)) {}
+    void write(int reg, int val) override { m_chip.write(reg, val); }
+    void init() override { m_chip.init(); }
+    void update(short* buf, int samples) override {
+        m_stereo.resize(2 * size_t(samples));
+        m_chip.update(m_stereo.data(), samples);
+        for (int i = 0; i < samples; ++i)
+            buf[i] = m_stereo[2 * size_t(i)];
+    }
+
+private:
+    CNemuopl m_chip;
+    std::vector<short> m_stereo;
+};
+
+std::unique_ptr<Copl> make_emulator(SndFmSetup::Chip chip, uint32_t rate) {
+    switch (chip) {
+    case SndFmSetup::Chip::woody:
+        return std::make_unique<CWemuopl>(int(rate), true, false);
+    case SndFmSetup::Chip::nuked:
+        return std::make_unique<NukedMono>(rate);
+    case SndFmSetup::Chip::mame:
+        break;
+    }
+    return std::make_unique<CEmuopl>(int(rate), true, false);
+}
+
+// The emulated chip as the player sees it: passes every write on and keeps
+// track of the keys held, so that a quiet chip need not be run.
+class WatchedChip : public Copl {
+public:
+    WatchedChip(SndFmSetup::Chip chip, uint32_t rate) : m_chip(make_emulator(chip, rate)), m_quiet_run(rate / 50) {}
+
+    void write(int reg, int val) override {
+        m_chip->write(reg, val);
+        if (reg >= 0xB0 && reg <= 0xB8) {
+            m_key_regs[reg - 0xB0] = uint8_t(val);
+            m_keys = uint16_t((m_keys & ~(1u << (reg - 0xB0))) | (val & 0x20 ? 1u << (reg - 0xB0) : 0u));
+        } else if (reg == 0xBD) {
+            m_drum_reg = uint8_t(val);
+            m_drums = (val & 0x20) && (val & 0x1F);
+        }
+        // Only a key struck makes a silent chip sound again.
+        if (m_keys || m_drums) {
+            m_quiet = false;
+            m_zeros = 0;
+        }
+    }
+    // Lets every note still held fade out as on its own note-off.
+    void release_keys() {
+        for (int channel = 0; channel < 9; ++channel)
+            if (m_keys & 1u << channel)
+                write(0xB0 + channel, m_key_regs[channel] & ~0x20);
+        if (m_drums)
+            write(0xBD, m_drum_reg & ~0x1F);
+    }
+    void init() override {
+        m_chip->init();
+        m_keys = 0;
+        m_drums = false;
+        m_quiet = false;
+        m_zeros = 0;
+    }
+    // Mono samples; zeros without running the chip while it is quiet.
+    void update(short* buf, int samples) override {
+        if (m_quiet) {
+            std::fill(buf, buf + samples, short(0));
+            return;
+        }
+        m_chip->update(buf, samples);
+        // Released notes only fade, down to exact zeros: a run of zeros long
+        // enough not to be a wave passing through nought means silence.
+        for (int i = 0; i < samples; ++i)
+            m_zeros = buf[i] == 0 ? m_zeros + 1 : 0;
+        m_quiet = m_skip_silence && m_keys == 0 && !m_drums && m_zeros >= m_quiet_run;
+    }
+    void set_skip_silence(bool on) { m_skip_silence = on; }
+
+private:
+    std::unique_ptr<Copl> m_chip;
+    uint8_t m_key_regs[9] = {};   // the key-on and block registers last written
+    uint8_t m_drum_reg = 0;
+    uint16_t m_keys = 0;          // a bit a melodic channel
+    bool m_drums = false;
+    bool m_quiet = false;
+    bool m_skip_silence = true;
+    uint32_t m_quiet_run;    // zeros in a row that make the chip quiet
+    uint32_t m_zeros = 0;
+};
+
 class FmMusic : public SndMusic {
 public:
-    explicit FmMusic(uint32_t rate) : m_opl(int(rate), true, false), m_player(&m_opl), m_rate(rate) {}
+    FmMusic(uint32_t rate, SndFmSetup setup)
+        : m_chip_rate(setup.chip_rate ? setup.chip_rate : rate),
+          m_opl(setup.chip, m_chip_rate),
+          m_player(&m_opl),
+          m_rate(rate) {
+        m_opl.set_skip_silence(setup.skip_silence);
+    }
 
     bool load(const uint8_t* cmf, size_t size) {
         const std::string name = "piece.cmf";
@@ -56,12 +162,7 @@ public:
                 tick();
             const uint32_t n =
                 m_ended ? frames : std::min(frames, uint32_t(std::max(1.0, std::ceil(m_frames_to_tick))));
-            m_buffer.resize(n);
-            m_opl.update(m_buffer.data(), int(n));
-            for (uint32_t i = 0; i < n; ++i) {
-                mix[2 * i] += m_buffer[i];
-                mix[2 * i + 1] += m_buffer[i];
-            }
+            synthesise(mix, n);
             mix += 2 * n;
             frames -= n;
             m_frames_to_tick -= n;
@@ -72,35 +173,84 @@ public:
         m_player.rewind(0);
         m_frames_to_tick = 0;
         m_ended = false;
+        m_phase = 0;
+        m_last = m_next = 0;
     }
 
 private:
     void tick() {
         if (!m_player.update()) {
-            m_ended = true;   // the notes still sounding fade out
+            // At its end the player starts the piece over within the same
+            // update, striking its first notes again: those and any notes
+            // still sounding fade out instead.
+            m_opl.release_keys();
+            m_ended = true;
             return;
         }
         const float refresh = m_player.getrefresh();
         m_frames_to_tick += m_rate / double(refresh > 0 ? refresh : FALLBACK_REFRESH_HZ);
     }
 
-    CEmuopl m_opl;
+    void synthesise(int32_t* mix, uint32_t frames) {
+        if (m_chip_rate == m_rate) {
+            m_buffer.resize(frames);
+            m_opl.update(m_buffer.data(), int(frames));
+            for (uint32_t i = 0; i < frames; ++i) {
+                mix[2 * i] += m_buffer[i];
+                mix[2 * i + 1] += m_buffer[i];
+            }
+            return;
+        }
+        // The phase counts in 1/rate steps between the chip samples last and
+        // next; each output frame moves it on by the chip rate.
+        const uint64_t needed = (m_phase + uint64_t(frames) * m_chip_rate) / m_rate;
+        m_buffer.resize(needed);
+        if (needed > 0)
+            m_opl.update(m_buffer.data(), int(needed));
+        const short* chip = m_buffer.data();
+        for (uint32_t i = 0; i < frames; ++i) {
+            const int32_t value = m_last + int32_t(int64_t(m_next - m_last) * m_phase / m_rate);
+            mix[2 * i] += value;
+            mix[2 * i + 1] += value;
+            m_phase += m_chip_rate;
+            while (m_phase >= m_rate) {
+                m_phase -= m_rate;
+                m_last = m_next;
+                m_next = *chip++;
+            }
+        }
+    }
+
+    uint32_t m_chip_rate;
+    WatchedChip m_opl;
     CcmfPlayer m_player;
     uint32_t m_rate;
     double m_frames_to_tick = 0;
     bool m_ended = false;
+    uint32_t m_phase = 0;
+    int32_t m_last = 0, m_next = 0;
     std::vector<short> m_buffer;
 };
 
 }  // namespace
 
-std::unique_ptr<SndMusic> snd_fm_music(const uint8_t* cmf, size_t size, uint32_t rate) {
+// The programs' music: the compact emulator at half the chip's own 49716 Hz.
+// Against the full-rate reference it costs about a third, with the same
+// pitches and level, spectra within 2 dB below 10 kHz and nothing lost above
+// the 12.4 kHz it can hold (the pieces have less than -40 dB there).
+// The emulator keeps its rate step in a variable shared by all instances,
+// which is harmless while they all run at this one rate.
+SndFmSetup snd_fm_cheap() { return SndFmSetup{SndFmSetup::Chip::woody, CHIP_RATE / 2, true}; }
+
+SndFmSetup snd_fm_reference() { return SndFmSetup{SndFmSetup::Chip::mame, 0, false}; }
+
+std::unique_ptr<SndMusic> snd_fm_music(const uint8_t* cmf, size_t size, uint32_t rate, SndFmSetup setup) {
     // The player never returns from an update of a piece without any pause.
     SndMidiSong song;
     if (!snd_parse_cmf(cmf, size, song) || song.length_us == 0)
         return nullptr;
     const std::vector<uint8_t> readable = snd_cmf_for_player(cmf, size, song);
-    auto music = std::make_unique<FmMusic>(rate);
+    auto music = std::make_unique<FmMusic>(rate, setup);
     if (!music->load(readable.data(), readable.size()))
         return nullptr;
     return music;

@@ -121,9 +121,20 @@ public:
     virtual void restart() = 0;
 };
 
+// How FM music is synthesised. The defaults are what the programs play; the
+// others serve to compare cost and sound.
+struct SndFmSetup {
+    enum class Chip { mame, woody, nuked } chip = Chip::mame;   // adplug's CEmuopl, CWemuopl, CNemuopl
+    uint32_t chip_rate = 0;      // the rate the chip is emulated at, 0: the output rate
+    bool skip_silence = true;    // no synthesis while no key is held and the chip is quiet
+};
+SndFmSetup snd_fm_cheap();       // the programs' setup
+SndFmSetup snd_fm_reference();   // the full-rate emulation the cheap one is checked against
+
 // FM music from a CMF file; null when it fails the checks, when the FM player
 // refuses it, or when it has no length.
-std::unique_ptr<SndMusic> snd_fm_music(const uint8_t* cmf, size_t size, uint32_t rate);
+std::unique_ptr<SndMusic> snd_fm_music(const uint8_t* cmf, size_t size, uint32_t rate,
+                                       SndFmSetup setup = snd_fm_cheap());
 // A checked MIDI piece as a CMF file with an FM instrument bank.
 std::vector<uint8_t> snd_midi_to_cmf(const SndMidiSong& song);
 // A checked CMF file rewritten in the form the FM player reads reliably.
