@@ -13,7 +13,7 @@
 
 #include "foundation/memory.h"
 #include "fuzz_support.h"
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 #include "platform/dos.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "arcade/cgame.h"
 #include "arcade/cscoreobj.h"
 #include "games/garden/garden_consts.h"
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 #include "games/garden/spawn_logic.h"
 
 class CQStyle;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "foundation/base.h"
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 
 // Whether to spawn one pest of a kind now. done is set when every one to
 // clear is cleared and none is left in the garden (it is never cleared here).

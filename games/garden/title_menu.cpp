@@ -8,7 +8,7 @@
 #include "foundation/memory.h"
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_globals.h"
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 #include "screen/ckeyinput.h"
 #include "screen/cpictureshow.h"
 #include "screen/cscr.h"

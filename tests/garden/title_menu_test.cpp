@@ -17,7 +17,7 @@
 #include "foundation/strings.h"
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_globals.h"
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 #include "games/garden/startup.h"
 #include "games/garden/title_menu.h"
 #include "garden/fezel_screen.h"

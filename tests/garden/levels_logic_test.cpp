@@ -1,6 +1,6 @@
 // The level table: the built-in levels, the level file "FEZEL.LVL" with its
 // comments, short files and faulty lines, and the record a level plays.
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "games/garden/levels.h"
+#include "games/garden/levels_logic.h"
 
 #include <cerrno>
 #include <cstdint>
