@@ -3,7 +3,8 @@
 // end), with each of the chip emulations and rates worth trying, and prints
 // for each the processor time a second of music costs and how its sound
 // compares with the full-rate reference: level, DC, peak, the loudest
-// pitch, the distance of the spectra and the share of sound above 12 kHz.
+// pitch, the distance of the spectra and the share of sound above 12 kHz;
+// then what the silence after a piece costs.
 //   fm_bench [SECONDS]
 #include <time.h>
 
@@ -92,6 +93,20 @@ std::vector<int32_t> render(const Piece& piece, SndFmSetup setup, double seconds
   }
   cpu = cpu_seconds() - start;
   return out;
+}
+
+// The processor time SECONDS of music take a second of rendering once a piece
+// has ended and its notes have faded.
+double after_the_end(const Piece& piece, SndFmSetup setup, double seconds) {
+  auto music = snd_fm_music(piece.cmf.data(), piece.cmf.size(), RATE, setup);
+  std::vector<int32_t> mix(2 * BLOCK);
+  const uint64_t faded = piece.length_us * RATE / 1000000 + RATE;
+  for (uint64_t done = 0; done < faded; done += BLOCK)
+    music->render(mix.data(), BLOCK);
+  const double start = cpu_seconds();
+  for (uint64_t done = 0; done < uint64_t(seconds * RATE); done += BLOCK)
+    music->render(mix.data(), BLOCK);
+  return (cpu_seconds() - start) / seconds;
 }
 
 void fft(std::vector<std::complex<double>>& a) {
@@ -232,5 +247,8 @@ int main(int argc, char** argv) {
                   spectral_distance_db(reference, sound), high_band_db(sound));
     }
   }
+  std::printf("\nafter the end of %s, faded: cpu in microseconds a second\n", pieces[0].name.c_str());
+  for (const Choice& choice : choices)
+    std::printf("%-24s %9.0f\n", choice.name, 1e6 * after_the_end(pieces[0], choice.setup, seconds));
   return 0;
 }

@@ -125,6 +125,7 @@ public:
         m_quiet = m_skip_silence && m_keys == 0 && !m_drums && m_zeros >= m_quiet_run;
     }
     void set_skip_silence(bool on) { m_skip_silence = on; }
+    bool quiet() const { return m_quiet; }
 
 private:
     std::unique_ptr<Copl> m_chip;
@@ -204,6 +205,10 @@ private:
         // The phase counts in 1/rate steps between the chip samples last and
         // next; each output frame moves it on by the chip rate.
         const uint64_t needed = (m_phase + uint64_t(frames) * m_chip_rate) / m_rate;
+        if (m_opl.quiet() && m_last == 0 && m_next == 0) {
+            m_phase = uint32_t((m_phase + uint64_t(frames) * m_chip_rate) % m_rate);
+            return;   // nothing to add
+        }
         m_buffer.resize(needed);
         if (needed > 0)
             m_opl.update(m_buffer.data(), int(needed));
