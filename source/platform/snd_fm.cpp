@@ -4,7 +4,7 @@
 //
 // The chip runs at a rate of its own and a linear interpolation brings its
 // samples to the mixer's rate; while no key is held and the chip has fallen
-// quiet nothing is synthesised at all, until the player writes to it again.
+// quiet nothing is synthesised at all, until a key is struck again.
 #include <adplug/cmf.h>
 #include <adplug/emuopl.h>
 #include <adplug/nemuopl.h>
@@ -239,7 +239,8 @@ private:
 
 }  // namespace
 
-// The programs' music: the compact emulator at half the chip's own 49716 Hz.
+// The programs' music: adplug's compact emulator (CWemuopl) at half the
+// chip's own 49716 Hz.
 // Against the full-rate reference it costs about a third, with the same
 // pitches and level, spectra within 2 dB below 10 kHz and nothing lost above
 // the 12.4 kHz it can hold (the pieces have less than -40 dB there).

@@ -121,8 +121,8 @@ public:
     virtual void restart() = 0;
 };
 
-// How FM music is synthesised. The defaults are what the programs play; the
-// others serve to compare cost and sound.
+// How FM music is synthesised: the programs play snd_fm_cheap(); the other
+// choices serve to compare cost and sound.
 struct SndFmSetup {
     enum class Chip { mame, woody, nuked } chip = Chip::mame;   // adplug's CEmuopl, CWemuopl, CNemuopl
     uint32_t chip_rate = 0;      // the rate the chip is emulated at, 0: the output rate
