@@ -13,6 +13,7 @@
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ constexpr uint32_t RATE = 44100;
 constexpr uint32_t BLOCK = 1024;
 constexpr size_t FFT_SIZE = 4096;
 constexpr uint32_t CHIP_HALF = 49716 / 2;
-constexpr int ROUNDS = 3;   // the least processor time of these counts
+constexpr int ROUNDS = 5;   // the least processor time of these counts
 
 struct Piece {
   std::string name;
@@ -232,20 +233,24 @@ int main(int argc, char** argv) {
               ROUNDS);
   std::printf("%-12s %-24s %9s %8s %7s %6s %9s %8s %8s\n", "piece", "choice", "cpu us/s", "rms", "dc", "peak",
               "pitch Hz", "spec dB", ">12k dB");
+  const size_t count = std::size(choices);
   for (const Piece& piece : pieces) {
-    Heard reference;
-    for (const Choice& choice : choices) {
-      double cpu = 0, best = 1e9;
-      std::vector<int32_t> samples;
-      for (int round = 0; round < ROUNDS; ++round, best = std::min(best, cpu))
-        samples = render(piece, choice.setup, seconds, cpu);
-      const Heard sound = measure(samples);
-      if (&choice == &choices[0])
-        reference = sound;
-      std::printf("%-12s %-24s %9.0f %8.0f %7.1f %6d %9.1f %8.2f %8.1f\n", piece.name.c_str(), choice.name,
-                  1e6 * best / seconds, sound.rms, sound.dc, sound.peak, sound.pitch_hz,
-                  spectral_distance_db(reference, sound), high_band_db(sound));
-    }
+    // The rounds go through every choice in turn, so that a busy moment of
+    // the machine does not fall on one choice alone.
+    std::vector<double> best(count, 1e9);
+    std::vector<Heard> heard(count);
+    for (int round = 0; round < ROUNDS; ++round)
+      for (size_t c = 0; c < count; ++c) {
+        double cpu = 0;
+        const std::vector<int32_t> samples = render(piece, choices[c].setup, seconds, cpu);
+        best[c] = std::min(best[c], cpu);
+        if (round == 0)
+          heard[c] = measure(samples);
+      }
+    for (size_t c = 0; c < count; ++c)
+      std::printf("%-12s %-24s %9.0f %8.0f %7.1f %6d %9.1f %8.2f %8.1f\n", piece.name.c_str(), choices[c].name,
+                  1e6 * best[c] / seconds, heard[c].rms, heard[c].dc, heard[c].peak, heard[c].pitch_hz,
+                  spectral_distance_db(heard[0], heard[c]), high_band_db(heard[c]));
   }
   std::printf("\nafter the end of %s, faded: cpu in microseconds a second\n", pieces[0].name.c_str());
   for (const Choice& choice : choices)
