@@ -4,7 +4,7 @@
 #include <new>
 
 #include "games/boxes/box_board.h"
-#include "games/boxes/box_pieces.h"
+#include "games/boxes/box_tiles.h"
 #include "games/boxes/cboxgame.h"
 #include "games/boxes/cmover.h"
 #include "foundation/fatal.h"

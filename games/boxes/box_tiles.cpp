@@ -1,4 +1,4 @@
-#include "games/boxes/box_pieces.h"
+#include "games/boxes/box_tiles.h"
 
 #include "games/boxes/box_board.h"
 #include "foundation/fatal.h"
