@@ -81,12 +81,7 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
 void set_bar_metrics(CScr* scr) {
   CPixDef* pix = scr->get_pixdefs();
   if (!pix) return;
-  pix->m_grid_left = 5;
-  pix->m_grid_colgap = 0;
-  pix->m_grid_top = 5;
-  pix->m_grid_rowgap = 0;
-  pix->m_button_height = 26;
-  pix->m_button_width = 100;
+  pix->set_button_grid(5, 5, 0, 0, 100, 26);
 }
 
 void add_bar_button(CScr* scr, int16_t row, int16_t column, const char* text, int16_t command, const char* picture,

@@ -49,14 +49,7 @@ void set_look_defaults(CScr* scr) {
   scrobj_textcolour = 0;
   scrobj_backcolour = 9;
   button_clicksound = 1;
-  if (CPixDef* pix = scr->get_pixdefs()) {
-    pix->m_grid_top = 10;
-    pix->m_grid_left = 8;
-    pix->m_grid_rowgap = 0;
-    pix->m_grid_colgap = 0;
-    pix->m_button_width = 128;
-    pix->m_button_height = 52;
-  }
+  if (CPixDef* pix = scr->get_pixdefs()) pix->set_button_grid(8, 10, 0, 0, 128, 52);
 }
 
 void set_backfile(CScr* scr, CButton* button, const char* file) {

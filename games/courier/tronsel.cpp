@@ -90,12 +90,7 @@ void set_look_defaults(CScr* scr) {
   checkbutton_picnames[2] = "checkup.lci";
   checkbutton_picnames[3] = "checkdn.lci";
   if (CPixDef* pix = scr->get_pixdefs()) {
-    pix->m_grid_left = 16;
-    pix->m_grid_colgap = 16;
-    pix->m_grid_top = 10;
-    pix->m_grid_rowgap = 0;
-    pix->m_button_height = 50;
-    pix->m_button_width = 192;
+    pix->set_button_grid(16, 10, 16, 0, 192, 50);
     pix->m_frame1b = 0;
   }
 }

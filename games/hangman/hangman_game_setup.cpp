@@ -33,15 +33,6 @@ const CArea GALLOWS_WINDOW(0, 0, 159, 319);
 const char* const ARROWS[4] = {"BUTUU.LCI", "BUTUD.LCI", "BUTDU.LCI", "BUTDD.LCI"};
 const char* const PLAYER_CHOICES[] = {"1 Speler", "2 Spelers", nullptr};
 
-void set_metrics(CPixDef* pix, int16_t left, int16_t top, int16_t rowgap, int16_t height, int16_t width) {
-  pix->m_grid_left = left;
-  pix->m_grid_colgap = 0;
-  pix->m_grid_top = top;
-  pix->m_grid_rowgap = rowgap;
-  pix->m_button_height = height;
-  pix->m_button_width = width;
-}
-
 }  // namespace
 
 void CHangmanGame::set_up() {
@@ -86,14 +77,14 @@ void CHangmanGame::add_buttons() {
   CPixDef* pix = m_scr->get_pixdefs();
   const CArea lower = m_scr->get_lowerarea(VIDEO_MODE);
   const int16_t origin[2] = {lower.top, lower.left};
-  set_metrics(pix, 3, 0, 0, 15, 15);
+  pix->set_button_grid(3, 0, 0, 0, 15, 15);
   for (int16_t i = 0; i < 26; ++i) {
     const char letter[2] = {static_cast<char>('A' + i), 0};
     CButton* button = m_scr->add_button_at(origin, i / 7, static_cast<int16_t>(i % 7 + 14), letter, letter[0],
                                            nullptr, true);
     if (button) style_button(button);
   }
-  set_metrics(pix, 5, 3, 2, 26, 50);
+  pix->set_button_grid(5, 3, 0, 2, 50, 26);
   if (CButton* start = m_scr->add_button_at(origin, 1, 0, "Start", ' ', nullptr, false)) style_button(start);
   if (CButton* end = m_scr->add_button_at(origin, 0, 0, "Einde", KEY_ESC, nullptr, false)) style_button(end);
   pix->m_button_width = 155;

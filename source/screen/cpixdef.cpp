@@ -30,6 +30,16 @@ void CPixDef::set_cells(uint8_t cell) {
   m_zero_a = m_zero_b = 0;
 }
 
+void CPixDef::set_button_grid(int16_t left, int16_t top, int16_t colgap, int16_t rowgap, int16_t width,
+                              int16_t height) {
+  m_grid_left = left;
+  m_grid_top = top;
+  m_grid_colgap = colgap;
+  m_grid_rowgap = rowgap;
+  m_button_width = width;
+  m_button_height = height;
+}
+
 int16_t CPixDef::set_mode(int16_t mode) {
   for (int i = 0; i < 3; ++i) {
     if (kMetrics[i].mode != mode) continue;

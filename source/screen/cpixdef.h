@@ -14,6 +14,9 @@ class CPixDef : public CAny {
   // Modes 18, 22 and 23 set every field; the text modes 0-3 and 7 only the
   // cell and zero bytes. Another mode is an assertion report. 0.
   int16_t set_mode(int16_t mode);
+  // A program's own button grid: the first cell's offsets, the gaps between
+  // cells and the standard button size.
+  void set_button_grid(int16_t left, int16_t top, int16_t colgap, int16_t rowgap, int16_t width, int16_t height);
 
   int16_t m_button_height = 0;
   int16_t m_button_width = 0;

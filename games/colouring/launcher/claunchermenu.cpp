@@ -29,12 +29,7 @@ void set_look_defaults(CPixDef* pix) {
   scrobj_backcolour = 65;
   scrobj_shadowcolour = 64;
   if (!pix) return;
-  pix->m_grid_left = 5;
-  pix->m_grid_colgap = 0;
-  pix->m_grid_top = 5;
-  pix->m_grid_rowgap = 0;
-  pix->m_button_height = 50;
-  pix->m_button_width = 75;
+  pix->set_button_grid(5, 5, 0, 0, 75, 50);
   pix->m_frame1b = 0;
 }
 
