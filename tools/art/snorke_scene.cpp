@@ -33,6 +33,9 @@ enum SnorkeColour : uint8_t {
 };
 
 constexpr int SCREEN_W = 320, SCREEN_H = 240, FLIC_H = 200, PLAY_TOP = 20, PLAY_ROWS = 160;
+// The game's grid of letter buttons: seven 15-pixel cells a row from column
+// 14 of the bar's grid (3 pixels in), on the buttons' back colour 17.
+constexpr int LETTER_SIZE = 15, LETTERS_LEFT = 3 + 14 * LETTER_SIZE, LETTER_BACK = 17;
 
 Palette snorke_palette() {
   Palette p = fixed_palette();
@@ -193,6 +196,9 @@ Artwork snorke_galgbg() {
   draw_scene(c, PLAY_TOP);
   c.box(0, PLAY_TOP + PLAY_ROWS, SCREEN_W - 1, PLAY_TOP + PLAY_ROWS + 1, S_BAND + 3);
   for (int y = PLAY_TOP + PLAY_ROWS + 6; y < SCREEN_H; y += 9) c.box(0, y, SCREEN_W - 1, y, S_BAND + 2);
+  // The letter board, in the colour hidden letter buttons fill with, so the
+  // board looks the same before a game as between its letters.
+  c.box(LETTERS_LEFT, PLAY_TOP + PLAY_ROWS, LETTERS_LEFT + 7 * LETTER_SIZE - 1, SCREEN_H - 1, LETTER_BACK);
   return art;
 }
 
