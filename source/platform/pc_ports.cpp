@@ -26,7 +26,6 @@ constexpr uint64_t kSpinGap = 250;            // polls further apart than this c
 constexpr uint64_t kCounterSleep = 1000;
 constexpr uint64_t kLongestSleep = 100'000;
 constexpr uint64_t kPumpInterval = 2000;      // how often a window run reads the host's events
-constexpr uint64_t kPreciseSleep = 2000;      // the end of a timed wait is slept without the window
 
 void no_handler() {}
 
@@ -79,18 +78,23 @@ bool something_happened() {
   return happened;
 }
 
-// The window's wait ends early on input; the end of a timed wait is slept
-// precisely, as the window's wait counts whole milliseconds.
+// The window's wait ends early on input.
 void sleep_real(uint64_t micros) {
   if (micros == 0) return;
-  Backend* b = host_backend();
-  if (b && micros > kPreciseSleep) b->wait(micros - kPreciseSleep / 2);
+  if (Backend* b = host_backend()) b->wait(micros);
   else std::this_thread::sleep_for(std::chrono::microseconds(micros));
 }
 
 // The next moment at which something will be delivered or presented.
 uint64_t next_event(uint64_t now) {
   return std::min({pit_next_tick(now), kbc_next_repeat(), script_next_time(), host_present_deadline()});
+}
+
+// The same, but for the timer's ticks: while the program sleeps to a time,
+// the ticks due meanwhile change nothing it sees until its next poll, which
+// delivers them all.
+uint64_t next_event_but_ticks() {
+  return std::min({kbc_next_repeat(), script_next_time(), host_present_deadline()});
 }
 
 // Sleeps until something can have changed. A short sleep for the counter
@@ -204,8 +208,11 @@ void pc_wait_until(uint64_t deadline_micros) {
   for (;;) {
     uint64_t now = poll();
     if (now >= deadline_micros) return;
-    uint64_t until = std::min(deadline_micros, next_event(now));
-    if (host_settings().headless) vclock_set(until);
-    else sleep_real(until > now ? until - now : 0);
+    if (host_settings().headless) {
+      vclock_set(std::min(deadline_micros, next_event(now)));
+      continue;
+    }
+    const uint64_t until = std::min(deadline_micros, next_event_but_ticks());
+    sleep_real(until > now ? until - now : 0);
   }
 }

@@ -1,17 +1,22 @@
 // The SDL2 window backend: shows the composed frame, integer-scaled and
 // letterboxed, and feeds keyboard, mouse, joystick and close events in.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <bitset>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/host_inner.h"
 #include "platform/input.h"
 #include "platform/sdl_input_map.h"
+#include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
 #include "platform/video.h"
 #include "platform/window_geometry.h"
@@ -21,6 +26,9 @@ namespace {
 constexpr int STICK_PORTS = 2;
 constexpr Uint64 MIN_CLICK_MILLIS = 60;
 constexpr Uint64 PUMP_INTERVAL_MILLIS = 4;
+// With no event waiting on the display connection SDL's queue is still read
+// this often, for joysticks plugged in and SDL's own housekeeping.
+constexpr Uint64 QUIET_PUMP_MILLIS = 250;
 
 struct Stick {
   SDL_GameController* controller = nullptr;
@@ -34,7 +42,7 @@ Size mouse_grid();
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool sticks);
+  SdlBackend(SDL_Window* window, bool sticks);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -45,7 +53,12 @@ class SdlBackend final : public Backend {
   bool read(Frame& out);
 
  private:
+  bool events_may_wait(Uint64 now);
+  int read_events();
   void pumped();
+  void wait_for_display(uint64_t micros);
+  void touched_display() { events_unsure_ = true; }
+  bool sticks_open() const;
   void handle(const SDL_Event& event);
   void handle_key(const SDL_KeyboardEvent& key);
   void handle_button(const SDL_MouseButtonEvent& button);
@@ -57,16 +70,19 @@ class SdlBackend final : public Backend {
   void add_stick(int device_index);
   void remove_stick(SDL_JoystickID id);
   void read_sticks();
-  bool upload(const Frame& frame);
-  void draw();
   Size output_size() const;
   Size window_size() const;
   Size shown_size() const;
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
-  Size texture_size_;
+  WindowPicture picture_;
+  // The display connection, waited on directly where SDL gives it (X11):
+  // SDL's own wait reads its whole queue and the joystick devices each time.
+  int display_fd_ = -1;
+  // Calls that talk to the display may leave events in Xlib's queue, where
+  // the connection no longer shows them: the next pump reads SDL's queue.
+  bool events_unsure_ = true;
+  Uint64 last_read_ = 0;        // the last time SDL's queue was read
   bool sticks_enabled_;
   Stick sticks_[STICK_PORTS];
   std::bitset<SDL_NUM_SCANCODES> held_;
@@ -79,8 +95,21 @@ class SdlBackend final : public Backend {
   int pointer_shown_ = -1;
 };
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool sticks)
-    : window_(window), renderer_(renderer), sticks_enabled_(sticks) {
+// The X display connection's descriptor, or -1 where the window is not on X11.
+int display_descriptor(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    return ConnectionNumber(info.info.x11.display);
+  }
+#endif
+  (void)window;
+  return -1;
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, bool sticks)
+    : window_(window), picture_(window), display_fd_(display_descriptor(window)), sticks_enabled_(sticks) {
   live_backend = this;
   mouse_written_ = {mouse_input().x, mouse_input().y};
   SDL_StopTextInput();
@@ -90,8 +119,6 @@ SdlBackend::~SdlBackend() {
   for (int port = 0; port < STICK_PORTS; ++port) {
     if (sticks_[port].joystick) remove_stick(sticks_[port].id);
   }
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   if (sticks_enabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,26 +126,70 @@ SdlBackend::~SdlBackend() {
 }
 
 // The host core pumps at every poll; the host's queue is read every few
-// milliseconds, and at once when wait() wakes for an event.
+// milliseconds when something may be in it, and at once when wait() wakes
+// for an event.
 void SdlBackend::pump() {
-  if (SDL_GetTicks64() - last_pump_ < PUMP_INTERVAL_MILLIS) return;
+  const Uint64 now = SDL_GetTicks64();
+  if (now - last_pump_ < PUMP_INTERVAL_MILLIS) return;
   follow_kit_mouse();
+  if (events_may_wait(now)) read_events();
+  else pumped();
+}
+
+bool SdlBackend::sticks_open() const {
+  return std::any_of(std::begin(sticks_), std::end(sticks_), [](const Stick& s) { return s.joystick != nullptr; });
+}
+
+bool SdlBackend::events_may_wait(Uint64 now) {
+  if (display_fd_ < 0 || events_unsure_ || sticks_open() || now - last_read_ >= QUIET_PUMP_MILLIS) return true;
+  pollfd connection{display_fd_, POLLIN, 0};
+  return ::poll(&connection, 1, 0) > 0;
+}
+
+// Reads SDL's whole queue; the number of events handled.
+int SdlBackend::read_events() {
+  events_unsure_ = false;   // what handling an event sends to the display sets it again
+  int handled = 0;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
+  while (SDL_PollEvent(&event)) {
+    handle(event);
+    ++handled;
+  }
+  last_read_ = SDL_GetTicks64();
   pumped();
+  return handled;
 }
 
 void SdlBackend::wait(uint64_t max_micros) {
   if (max_micros == 0) return;
   follow_kit_mouse();
-  // Whole milliseconds, rounded up, so a short wait still sleeps.
-  const auto millis = static_cast<int>(std::min<uint64_t>((max_micros + 999) / 1000, 1000));
+  if (display_fd_ >= 0) {
+    wait_for_display(max_micros);
+    return;
+  }
+  // SDL waits whole milliseconds: the part of a millisecond is slept plainly.
+  const auto millis = static_cast<int>(std::min<uint64_t>(max_micros / 1000, 1000));
+  if (millis == 0) {
+    std::this_thread::sleep_for(std::chrono::microseconds(max_micros));
+    return;
+  }
   SDL_Event event;
   if (!SDL_WaitEventTimeout(&event, millis)) return;
   do {
     handle(event);
   } while (SDL_PollEvent(&event));
   pumped();
+}
+
+// Sleeps until the display sends something or the time is up; open
+// joysticks are read every few milliseconds meanwhile.
+void SdlBackend::wait_for_display(uint64_t micros) {
+  if (events_unsure_ && read_events() > 0) return;
+  const bool sticks = sticks_open();
+  if (sticks) micros = std::min<uint64_t>(micros, PUMP_INTERVAL_MILLIS * 1000);
+  const timespec timeout{static_cast<time_t>(micros / 1'000'000), static_cast<long>(micros % 1'000'000) * 1000};
+  pollfd connection{display_fd_, POLLIN, 0};
+  if (::ppoll(&connection, 1, &timeout, nullptr) > 0 || sticks) read_events();
 }
 
 // After the events: what the programs read of the mouse and the sticks.
@@ -140,10 +211,9 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_JOYDEVICEREMOVED: remove_stick(event.jdevice.which); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all();
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        draw();
-        SDL_RenderPresent(renderer_);
-      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) picture_.redraw();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) picture_.refresh();
+      touched_display();
       break;
     default: break;
   }
@@ -218,6 +288,7 @@ void SdlBackend::follow_kit_mouse() {
   if (output.width <= 0 || output.height <= 0) return;
   const Point at = frame_to_window(mouse_written_, fit_viewport(output, shown_size()), mouse_grid());
   SDL_WarpMouseInWindow(window_, at.x * window.width / output.width, at.y * window.height / output.height);
+  touched_display();
 }
 
 void SdlBackend::show_host_pointer() {
@@ -225,6 +296,7 @@ void SdlBackend::show_host_pointer() {
   if (shown == pointer_shown_) return;
   SDL_ShowCursor(shown);
   pointer_shown_ = shown;
+  touched_display();
 }
 
 void SdlBackend::add_stick(int device_index) {
@@ -307,52 +379,14 @@ void SdlBackend::read_sticks() {
 }
 
 void SdlBackend::present() {
-  if (!upload(compose_frame(true))) return;
-  draw();
-  SDL_RenderPresent(renderer_);
+  picture_.show(compose_frame(true));
+  touched_display();
   show_host_pointer();
 }
 
-bool SdlBackend::upload(const Frame& frame) {
-  if (frame.width <= 0 || frame.height <= 0) return false;
-  if (!texture_ || texture_size_.width != frame.width || texture_size_.height != frame.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                 frame.height);
-    texture_size_ = texture_ ? Size{frame.width, frame.height} : Size{};
-    if (!texture_) return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  }
-  return SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(), frame.width * 4) == 0;
-}
+bool SdlBackend::read(Frame& out) { return picture_.read(out); }
 
-void SdlBackend::draw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (!texture_) return;
-  const Rect view = fit_viewport(output_size(), texture_size_);
-  const SDL_Rect target{view.x, view.y, view.width, view.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-}
-
-bool SdlBackend::read(Frame& out) {
-  if (!texture_) return false;
-  draw();
-  const Size output = output_size();
-  out = Frame{output.width, output.height, {}};
-  out.rgb.resize(static_cast<size_t>(output.width) * output.height);
-  const bool done = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.rgb.data(),
-                                         output.width * 4) == 0;
-  SDL_RenderPresent(renderer_);
-  for (uint32_t& pixel : out.rgb) pixel &= 0xFFFFFF;
-  return done;
-}
-
-Size SdlBackend::output_size() const {
-  Size size;
-  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
-  return size;
-}
+Size SdlBackend::output_size() const { return picture_.window_pixels(); }
 
 Size SdlBackend::window_size() const {
   Size size;
@@ -362,7 +396,7 @@ Size SdlBackend::window_size() const {
 
 // The frame shown, or before the first one the current mode's.
 Size SdlBackend::shown_size() const {
-  if (texture_) return texture_size_;
+  if (picture_.frame_size().width > 0) return picture_.frame_size();
   const VideoState& video = video_state();
   return video.width > 0 ? Size{video.width, video.height} : Size{640, 400};
 }
@@ -408,17 +442,14 @@ std::unique_ptr<Backend> make_sdl_backend(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  // The screens are small and change at 25 frames a second or less: SDL's
-  // software renderer draws them exactly, with no GPU driver loaded (a GL
-  // stack would cost some 80 MB and a dozen threads). SDL_RENDER_DRIVER in
-  // the environment still picks another renderer.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The screens are small and change at 25 frames a second or less: they are
+  // drawn into the window's own surface, with no renderer and no GPU driver
+  // loaded (a GL stack would cost some 80 MB and a dozen threads).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = window_scale();
   SDL_Window* window = SDL_CreateWindow("Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         WINDOW_UNIT.width * scale, WINDOW_UNIT.height * scale, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer) {
+  if (!window || !SDL_GetWindowSurface(window)) {
     why = SDL_GetError();
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -426,7 +457,7 @@ std::unique_ptr<Backend> make_sdl_backend(std::string& why) {
   }
   SDL_SetWindowMinimumSize(window, WINDOW_UNIT.width, WINDOW_UNIT.height);
   const bool sticks = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  return std::make_unique<SdlBackend>(window, renderer, sticks);
+  return std::make_unique<SdlBackend>(window, sticks);
 }
 
 bool sdl_window_read(Frame& out) {

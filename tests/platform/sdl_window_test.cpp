@@ -102,7 +102,19 @@ TEST(SdlWindow, ShowsThePresentedFrameExactly) {
   pc_poll();
   ASSERT_TRUE(sdl_window_read(shot));
   EXPECT_EQ(at(shot, 2 * 308, 2 * 208), at(compose_frame(false), 308, 208));
+  // Only the changed parts were drawn again, and the window shows it all.
+  expect_window_shows(shot, compose_frame(true));
   gfx_mouse_visible(0);
+
+  // A resized window shows the whole frame again at its new size.
+  SDL_Window* window = SDL_GetWindowFromID(1);   // the only window of this run
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 1000, 480);
+  SDL_Delay(50);
+  pc_poll();
+  ASSERT_TRUE(read_window(shot));
+  EXPECT_EQ(shot.width, 1000);
+  expect_window_shows(shot, compose_frame(false));
 
   // The text screen is shown in the same window, letterboxed.
   gfx_set_video_mode(3);

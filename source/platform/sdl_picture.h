@@ -1,0 +1,37 @@
+// The picture in the SDL window: composed frames drawn into the window's own
+// surface, scaled nearest-pixel and letterboxed, with only what changed
+// since the last frame drawn and uploaded. Not for use above the platform
+// layer.
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/window_geometry.h"
+
+class WindowPicture {
+ public:
+  explicit WindowPicture(SDL_Window* window) : window_(window) {}
+
+  bool show(Frame frame);     // draws and uploads what differs from the last
+  void redraw();              // the whole window again (after a resize)
+  void refresh();             // uploads the window again (after an expose)
+  bool read(Frame& out);      // the window's pixels, letterbox included
+  Size frame_size() const { return {shown_.width, shown_.height}; }
+  Size window_pixels() const;
+
+ private:
+  bool layout_current(SDL_Surface* surface) const;
+  void lay_out(SDL_Surface* surface);
+  void draw_all(SDL_Surface* surface);
+  SDL_Rect draw_area(SDL_Surface* surface, const Rect& area);
+
+  SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;   // the surface the layout is for
+  Size surface_size_;
+  Frame shown_;
+  Rect view_;
+  std::vector<int> columns_, rows_;  // frame pixel of each view column and row
+  std::vector<uint32_t> line_;
+};
