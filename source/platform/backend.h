@@ -13,6 +13,8 @@ struct Frame {
   std::vector<uint32_t> rgb;
 };
 Frame compose_frame(bool with_mouse_cursor);
+// The same into a frame whose buffer is reused.
+void compose_frame_into(Frame& frame, bool with_mouse_cursor);
 
 class Backend {
  public:

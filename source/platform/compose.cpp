@@ -32,15 +32,20 @@ uint32_t dac_colour(const uint8_t* dac, int index) {
   return (widen(entry[0]) << 16) | (widen(entry[1]) << 8) | widen(entry[2]);
 }
 
-Frame compose_graphics(const VideoState& video) {
-  Frame frame{video.width, video.height, {}};
-  frame.rgb.assign(static_cast<size_t>(frame.width) * frame.height, 0);
-  if (video.pages.empty() || video.pages[0].size() < frame.rgb.size()) return frame;
+void compose_graphics(const VideoState& video, Frame& frame) {
+  frame.width = video.width;
+  frame.height = video.height;
+  const size_t pixels = static_cast<size_t>(frame.width) * frame.height;
+  if (video.pages.empty() || video.pages[0].size() < pixels) {
+    frame.rgb.assign(pixels, 0);
+    return;
+  }
+  frame.rgb.resize(pixels);
   uint32_t palette[256];
   for (int i = 0; i < 256; ++i) palette[i] = dac_colour(video.dac, i);
-  const std::vector<uint8_t>& page = video.pages[0];
-  for (size_t i = 0; i < frame.rgb.size(); ++i) frame.rgb[i] = palette[page[i]];
-  return frame;
+  const uint8_t* page = video.pages[0].data();
+  uint32_t* out = frame.rgb.data();
+  for (size_t i = 0; i < pixels; ++i) out[i] = palette[page[i]];
 }
 
 void draw_cell(Frame& frame, int row, int column, uint8_t code, uint8_t attribute) {
@@ -54,15 +59,15 @@ void draw_cell(Frame& frame, int row, int column, uint8_t code, uint8_t attribut
   }
 }
 
-Frame compose_text(const TextScreen& screen) {
-  Frame frame{TextScreen::COLUMNS * TEXT_CELL_WIDTH, TextScreen::ROWS * TEXT_CELL_HEIGHT, {}};
+void compose_text(const TextScreen& screen, Frame& frame) {
+  frame.width = TextScreen::COLUMNS * TEXT_CELL_WIDTH;
+  frame.height = TextScreen::ROWS * TEXT_CELL_HEIGHT;
   frame.rgb.resize(static_cast<size_t>(frame.width) * frame.height);
   for (int row = 0; row < TextScreen::ROWS; ++row) {
     for (int column = 0; column < TextScreen::COLUMNS; ++column) {
       draw_cell(frame, row, column, screen.ch[row][column], screen.attr[row][column]);
     }
   }
-  return frame;
 }
 
 void draw_cursor(Frame& frame, int hot_x, int hot_y) {
@@ -80,21 +85,26 @@ void draw_cursor(Frame& frame, int hot_x, int hot_y) {
 
 // In text mode the mouse moves by character cells and its cursor shows the
 // cell under it with foreground and background swapped.
-Frame compose_frame(bool with_mouse_cursor) {
+void compose_frame_into(Frame& frame, bool with_mouse_cursor) {
   const VideoState& video = video_state();
   const MouseInput& mouse = mouse_input();
   const bool cursor = with_mouse_cursor && mouse.visible;
   if (video.width > 0) {
-    Frame frame = compose_graphics(video);
+    compose_graphics(video, frame);
     if (cursor) draw_cursor(frame, mouse.x, mouse.y);
-    return frame;
+    return;
   }
   const TextScreen& screen = text_screen();
-  Frame frame = compose_text(screen);
+  compose_text(screen, frame);
   if (cursor && mouse.y >= 0 && mouse.y < TextScreen::ROWS && mouse.x >= 0 && mouse.x < TextScreen::COLUMNS) {
     const uint8_t attribute = screen.attr[mouse.y][mouse.x];
     draw_cell(frame, mouse.y, mouse.x, screen.ch[mouse.y][mouse.x],
               static_cast<uint8_t>((attribute << 4) | (attribute >> 4)));
   }
+}
+
+Frame compose_frame(bool with_mouse_cursor) {
+  Frame frame;
+  compose_frame_into(frame, with_mouse_cursor);
   return frame;
 }

@@ -104,6 +104,7 @@ void sleep_until_change(uint64_t now) {
   bool counter = s.counter_read;
   s.counter_read = false;
   uint64_t until = std::min(next_event(now), now + (counter ? kCounterSleep : kLongestSleep));
+  now = host_now();   // the poll's own work (a present) took time too
   if (until <= now) return;
   Backend* b = host_backend();
   if (b && !counter) b->wait(until - now);
@@ -213,6 +214,7 @@ void pc_wait_until(uint64_t deadline_micros) {
       continue;
     }
     const uint64_t until = std::min(deadline_micros, next_event_but_ticks());
+    now = host_now();   // the poll's own work (a present) took time too
     sleep_real(until > now ? until - now : 0);
   }
 }

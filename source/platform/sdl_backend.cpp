@@ -184,10 +184,14 @@ void SdlBackend::wait(uint64_t max_micros) {
 // Sleeps until the display sends something or the time is up; open
 // joysticks are read every few milliseconds meanwhile.
 void SdlBackend::wait_for_display(uint64_t micros) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::microseconds(micros);
   if (events_unsure_ && read_events() > 0) return;
+  auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - Clock::now()).count();
+  if (left <= 0) return;
   const bool sticks = sticks_open();
-  if (sticks) micros = std::min<uint64_t>(micros, PUMP_INTERVAL_MILLIS * 1000);
-  const timespec timeout{static_cast<time_t>(micros / 1'000'000), static_cast<long>(micros % 1'000'000) * 1000};
+  if (sticks) left = std::min<int64_t>(left, PUMP_INTERVAL_MILLIS * 1'000'000);
+  const timespec timeout{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
   pollfd connection{display_fd_, POLLIN, 0};
   if (::ppoll(&connection, 1, &timeout, nullptr) > 0 || sticks) read_events();
 }
@@ -379,7 +383,7 @@ void SdlBackend::read_sticks() {
 }
 
 void SdlBackend::present() {
-  picture_.show(compose_frame(true));
+  picture_.show_screen();
   touched_display();
   show_host_pointer();
 }

@@ -62,14 +62,15 @@ void WindowPicture::draw_all(SDL_Surface* surface) {
   draw_area(surface, {0, 0, shown_.width, shown_.height});
 }
 
-bool WindowPicture::show(Frame frame) {
-  if (frame.width <= 0 || frame.height <= 0) return false;
+bool WindowPicture::show_screen() {
+  compose_frame_into(next_, true);
+  if (next_.width <= 0 || next_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
-  const bool same_size = frame.width == shown_.width && frame.height == shown_.height;
+  const bool same_size = next_.width == shown_.width && next_.height == shown_.height;
   std::vector<Rect> areas;
-  if (same_size && layout_current(surface)) areas = changed_areas(shown_, frame, MAX_UPLOAD_AREAS);
-  std::swap(shown_, frame);
+  if (same_size && layout_current(surface)) areas = changed_areas(shown_, next_, MAX_UPLOAD_AREAS);
+  std::swap(shown_, next_);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   if (!same_size || !layout_current(surface)) {
     draw_all(surface);

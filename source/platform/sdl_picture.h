@@ -14,7 +14,8 @@ class WindowPicture {
  public:
   explicit WindowPicture(SDL_Window* window) : window_(window) {}
 
-  bool show(Frame frame);     // draws and uploads what differs from the last
+  // Composes the screen and draws and uploads what differs from the last.
+  bool show_screen();
   void redraw();              // the whole window again (after a resize)
   void refresh();             // uploads the window again (after an expose)
   bool read(Frame& out);      // the window's pixels, letterbox included
@@ -31,6 +32,7 @@ class WindowPicture {
   SDL_Surface* surface_ = nullptr;   // the surface the layout is for
   Size surface_size_;
   Frame shown_;
+  Frame next_;                       // the buffer the next frame is composed in
   Rect view_;
   std::vector<int> columns_, rows_;  // frame pixel of each view column and row
   std::vector<uint32_t> line_;
