@@ -50,16 +50,17 @@ measure_program() {
   DISPLAY=:$(tr -d '\n' <"$dir/display") KELVORA_BACKEND=sdl SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     KELVORA_DRIVES="C=$dir/C;P=$data/P,ro;D=$data/D,cdrom,ro" KELVORA_SCRIPT=$script XDG_DATA_HOME=$dir \
     "$exe" >"$dir/out" 2>&1 &
-  local pid=$! start hz from to c0 c1 screen
+  local pid=$! start from to c0 c1 screen
   start=$(date +%s%N)
-  hz=$(getconf CLK_TCK)
-  cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+  # Nanoseconds on a processor, summed over the program's threads (the
+  # scheduler's own count: exact, where /proc/<pid>/stat counts 10 ms ticks).
+  cpu() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
   at_ms() { local left=$(( $1 * 1000000 - ($(date +%s%N) - start) )); [ "$left" -le 0 ] || sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"; }
   while read -r screen from to; do
     at_ms "$from"; c0=$(cpu)
     at_ms "$to"; c1=$(cpu)
-    awk -v n="$name" -v s="$screen" -v c=$(( c1 - c0 )) -v hz="$hz" -v ms=$(( to - from )) 'BEGIN {
-      p = 100 * c / hz / (ms / 1000)
+    awk -v n="$name" -v s="$screen" -v c=$(( c1 - c0 )) -v ms=$(( to - from )) 'BEGIN {
+      p = 100 * c / 1e9 / (ms / 1000)
       printf "%s %s: %.2f%% of a core over %.1f s: %s\n", n, s, p, ms / 1000, p <= 1 ? "met" : "missed"; exit (p > 1) }' ||
       missed=1
   done < <(awk '$1 == "#" && $2 == "idle" { print $3, $4, $5 }' "$script")

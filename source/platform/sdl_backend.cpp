@@ -194,6 +194,7 @@ void SdlBackend::wait_for_display(uint64_t micros) {
   const timespec timeout{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
   pollfd connection{display_fd_, POLLIN, 0};
   if (::ppoll(&connection, 1, &timeout, nullptr) > 0 || sticks) read_events();
+  else pumped();   // nothing came: the next pump need not look again at once
 }
 
 // After the events: what the programs read of the mouse and the sticks.
