@@ -1,8 +1,6 @@
 // The SDL2 window backend: shows the composed frame, integer-scaled and
 // letterboxed, and feeds keyboard, mouse, joystick and close events in.
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <bitset>
@@ -17,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/sdl_input_map.h"
 #include "platform/sdl_picture.h"
+#include "platform/x11_display.h"
 #include "platform/sdl_window.h"
 #include "platform/video.h"
 #include "platform/window_geometry.h"
@@ -57,7 +56,6 @@ class SdlBackend final : public Backend {
   int read_events();
   void pumped();
   void wait_for_display(uint64_t micros);
-  void touched_display() { events_unsure_ = true; }
   bool sticks_open() const;
   void handle(const SDL_Event& event);
   void handle_key(const SDL_KeyboardEvent& key);
@@ -75,13 +73,10 @@ class SdlBackend final : public Backend {
   Size shown_size() const;
 
   SDL_Window* window_;
+  // Waited on directly where there is one: SDL's own wait reads its whole
+  // queue and the joystick devices each time.
+  std::unique_ptr<X11Display> x11_;
   WindowPicture picture_;
-  // The display connection, waited on directly where SDL gives it (X11):
-  // SDL's own wait reads its whole queue and the joystick devices each time.
-  int display_fd_ = -1;
-  // Calls that talk to the display may leave events in Xlib's queue, where
-  // the connection no longer shows them: the next pump reads SDL's queue.
-  bool events_unsure_ = true;
   Uint64 last_read_ = 0;        // the last time SDL's queue was read
   bool sticks_enabled_;
   Stick sticks_[STICK_PORTS];
@@ -95,21 +90,8 @@ class SdlBackend final : public Backend {
   int pointer_shown_ = -1;
 };
 
-// The X display connection's descriptor, or -1 where the window is not on X11.
-int display_descriptor(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    return ConnectionNumber(info.info.x11.display);
-  }
-#endif
-  (void)window;
-  return -1;
-}
-
 SdlBackend::SdlBackend(SDL_Window* window, bool sticks)
-    : window_(window), picture_(window), display_fd_(display_descriptor(window)), sticks_enabled_(sticks) {
+    : window_(window), x11_(X11Display::open(window)), picture_(window, x11_.get()), sticks_enabled_(sticks) {
   live_backend = this;
   mouse_written_ = {mouse_input().x, mouse_input().y};
   SDL_StopTextInput();
@@ -119,6 +101,7 @@ SdlBackend::~SdlBackend() {
   for (int port = 0; port < STICK_PORTS; ++port) {
     if (sticks_[port].joystick) remove_stick(sticks_[port].id);
   }
+  x11_.reset();
   SDL_DestroyWindow(window_);
   if (sticks_enabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -140,15 +123,14 @@ bool SdlBackend::sticks_open() const {
   return std::any_of(std::begin(sticks_), std::end(sticks_), [](const Stick& s) { return s.joystick != nullptr; });
 }
 
+// In SDL's queue (events SDL made itself), in Xlib's, or on the connection.
 bool SdlBackend::events_may_wait(Uint64 now) {
-  if (display_fd_ < 0 || events_unsure_ || sticks_open() || now - last_read_ >= QUIET_PUMP_MILLIS) return true;
-  pollfd connection{display_fd_, POLLIN, 0};
-  return ::poll(&connection, 1, 0) > 0;
+  if (!x11_ || sticks_open() || now - last_read_ >= QUIET_PUMP_MILLIS) return true;
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11_->events_waiting();
 }
 
 // Reads SDL's whole queue; the number of events handled.
 int SdlBackend::read_events() {
-  events_unsure_ = false;   // what handling an event sends to the display sets it again
   int handled = 0;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -163,7 +145,7 @@ int SdlBackend::read_events() {
 void SdlBackend::wait(uint64_t max_micros) {
   if (max_micros == 0) return;
   follow_kit_mouse();
-  if (display_fd_ >= 0) {
+  if (x11_) {
     wait_for_display(max_micros);
     return;
   }
@@ -184,16 +166,13 @@ void SdlBackend::wait(uint64_t max_micros) {
 // Sleeps until the display sends something or the time is up; open
 // joysticks are read every few milliseconds meanwhile.
 void SdlBackend::wait_for_display(uint64_t micros) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end = Clock::now() + std::chrono::microseconds(micros);
-  if (events_unsure_ && read_events() > 0) return;
-  auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - Clock::now()).count();
-  if (left <= 0) return;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    read_events();
+    return;
+  }
   const bool sticks = sticks_open();
-  if (sticks) left = std::min<int64_t>(left, PUMP_INTERVAL_MILLIS * 1'000'000);
-  const timespec timeout{static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
-  pollfd connection{display_fd_, POLLIN, 0};
-  if (::ppoll(&connection, 1, &timeout, nullptr) > 0 || sticks) read_events();
+  if (sticks) micros = std::min<uint64_t>(micros, PUMP_INTERVAL_MILLIS * 1000);
+  if (x11_->wait(static_cast<int64_t>(micros) * 1000) || sticks) read_events();
   else pumped();   // nothing came: the next pump need not look again at once
 }
 
@@ -218,7 +197,6 @@ void SdlBackend::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all();
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) picture_.redraw();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) picture_.refresh();
-      touched_display();
       break;
     default: break;
   }
@@ -293,7 +271,6 @@ void SdlBackend::follow_kit_mouse() {
   if (output.width <= 0 || output.height <= 0) return;
   const Point at = frame_to_window(mouse_written_, fit_viewport(output, shown_size()), mouse_grid());
   SDL_WarpMouseInWindow(window_, at.x * window.width / output.width, at.y * window.height / output.height);
-  touched_display();
 }
 
 void SdlBackend::show_host_pointer() {
@@ -301,7 +278,6 @@ void SdlBackend::show_host_pointer() {
   if (shown == pointer_shown_) return;
   SDL_ShowCursor(shown);
   pointer_shown_ = shown;
-  touched_display();
 }
 
 void SdlBackend::add_stick(int device_index) {
@@ -385,7 +361,6 @@ void SdlBackend::read_sticks() {
 
 void SdlBackend::present() {
   picture_.show_screen();
-  touched_display();
   show_host_pointer();
 }
 

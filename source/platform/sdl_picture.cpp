@@ -56,6 +56,16 @@ SDL_Rect WindowPicture::draw_area(SDL_Surface* surface, const Rect& area) {
   return {view_.x + cols.first, view_.y + rows.first, cols.count, rows.count};
 }
 
+bool WindowPicture::upload(SDL_Surface* surface, const SDL_Rect* rects, int count) {
+  if (x11_ && x11_->put(surface, rects, count)) return true;
+  return SDL_UpdateWindowSurfaceRects(window_, rects, count) == 0;
+}
+
+bool WindowPicture::upload_all(SDL_Surface* surface) {
+  const SDL_Rect all{0, 0, surface->w, surface->h};
+  return upload(surface, &all, 1);
+}
+
 void WindowPicture::draw_all(SDL_Surface* surface) {
   lay_out(surface);
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -75,13 +85,13 @@ bool WindowPicture::show_screen() {
   if (!same_size || !layout_current(surface)) {
     draw_all(surface);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return SDL_UpdateWindowSurface(window_) == 0;
+    return upload_all(surface);
   }
   std::vector<SDL_Rect> uploads;
   for (const Rect& area : areas) uploads.push_back(draw_area(surface, area));
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (uploads.empty()) return true;
-  return SDL_UpdateWindowSurfaceRects(window_, uploads.data(), static_cast<int>(uploads.size())) == 0;
+  return upload(surface, uploads.data(), static_cast<int>(uploads.size()));
 }
 
 void WindowPicture::redraw() {
@@ -90,11 +100,12 @@ void WindowPicture::redraw() {
   if (!surface || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) return;
   draw_all(surface);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  upload_all(surface);
 }
 
 void WindowPicture::refresh() {
-  if (shown_.width > 0) SDL_UpdateWindowSurface(window_);
+  if (shown_.width <= 0) return;
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) upload_all(surface);
 }
 
 bool WindowPicture::read(Frame& out) {
@@ -102,6 +113,7 @@ bool WindowPicture::read(Frame& out) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
   if (!layout_current(surface)) redraw();
+  if (x11_) return x11_->read(surface->w, surface->h, out);
   out = Frame{surface->w, surface->h, {}};
   out.rgb.resize(static_cast<size_t>(out.width) * out.height);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;

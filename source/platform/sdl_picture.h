@@ -9,10 +9,12 @@
 
 #include "platform/backend.h"
 #include "platform/window_geometry.h"
+#include "platform/x11_display.h"
 
 class WindowPicture {
  public:
-  explicit WindowPicture(SDL_Window* window) : window_(window) {}
+  // Uploads go through the X11 display where there is one.
+  WindowPicture(SDL_Window* window, X11Display* x11) : window_(window), x11_(x11) {}
 
   // Composes the screen and draws and uploads what differs from the last.
   bool show_screen();
@@ -27,8 +29,11 @@ class WindowPicture {
   void lay_out(SDL_Surface* surface);
   void draw_all(SDL_Surface* surface);
   SDL_Rect draw_area(SDL_Surface* surface, const Rect& area);
+  bool upload(SDL_Surface* surface, const SDL_Rect* rects, int count);
+  bool upload_all(SDL_Surface* surface);
 
   SDL_Window* window_;
+  X11Display* x11_;
   SDL_Surface* surface_ = nullptr;   // the surface the layout is for
   Size surface_size_;
   Frame shown_;

@@ -109,11 +109,11 @@ TEST(SdlWindow, ShowsThePresentedFrameExactly) {
   // A resized window shows the whole frame again at its new size.
   SDL_Window* window = SDL_GetWindowFromID(1);   // the only window of this run
   ASSERT_NE(window, nullptr);
-  SDL_SetWindowSize(window, 1000, 480);
+  SDL_SetWindowSize(window, 900, 480);   // still on the screen, to be read back
   SDL_Delay(50);
   pc_poll();
   ASSERT_TRUE(read_window(shot));
-  EXPECT_EQ(shot.width, 1000);
+  EXPECT_EQ(shot.width, 900);
   expect_window_shows(shot, compose_frame(false));
 
   // The text screen is shown in the same window, letterboxed.
