@@ -113,7 +113,7 @@ bool WindowPicture::read(Frame& out) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
   if (!layout_current(surface)) redraw();
-  if (x11_) return x11_->read(surface->w, surface->h, out);
+  if (x11_ && x11_->read(surface->w, surface->h, out)) return true;   // the server's own pixels
   out = Frame{surface->w, surface->h, {}};
   out.rgb.resize(static_cast<size_t>(out.width) * out.height);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
