@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/backend.h"
 
-// Draws the last presented frame again and reads the renderer's output
-// (the whole window, letterbox included) as 0xRRGGBB pixels. False when no
-// window is open or the read fails.
+// Reads what the window shows (the whole window, letterbox included; on X11
+// the server's own pixels) as 0xRRGGBB pixels. False when no window is open
+// or the read fails.
 bool sdl_window_read(Frame& out);
