@@ -15,10 +15,10 @@
 #include "platform/input.h"
 #include "platform/sdl_input_map.h"
 #include "platform/sdl_picture.h"
-#include "platform/x11_display.h"
 #include "platform/sdl_window.h"
 #include "platform/video.h"
 #include "platform/window_geometry.h"
+#include "platform/x11_display.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class SdlBackend final : public Backend {
 
  private:
   bool events_may_wait(Uint64 now);
-  int read_events();
+  void read_events();
   void pumped();
   void wait_for_display(uint64_t micros);
   bool sticks_open() const;
@@ -129,17 +129,12 @@ bool SdlBackend::events_may_wait(Uint64 now) {
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11_->events_waiting();
 }
 
-// Reads SDL's whole queue; the number of events handled.
-int SdlBackend::read_events() {
-  int handled = 0;
+// Reads SDL's whole queue.
+void SdlBackend::read_events() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    handle(event);
-    ++handled;
-  }
+  while (SDL_PollEvent(&event)) handle(event);
   last_read_ = SDL_GetTicks64();
   pumped();
-  return handled;
 }
 
 void SdlBackend::wait(uint64_t max_micros) {
@@ -157,10 +152,8 @@ void SdlBackend::wait(uint64_t max_micros) {
   }
   SDL_Event event;
   if (!SDL_WaitEventTimeout(&event, millis)) return;
-  do {
-    handle(event);
-  } while (SDL_PollEvent(&event));
-  pumped();
+  handle(event);
+  read_events();
 }
 
 // Sleeps until the display sends something or the time is up; open

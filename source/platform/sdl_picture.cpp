@@ -66,10 +66,14 @@ bool WindowPicture::upload_all(SDL_Surface* surface) {
   return upload(surface, &all, 1);
 }
 
-void WindowPicture::draw_all(SDL_Surface* surface) {
+// The letterbox and the whole frame, laid out for the surface as it is now.
+bool WindowPicture::draw_all(SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   lay_out(surface);
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   draw_area(surface, {0, 0, shown_.width, shown_.height});
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return upload_all(surface);
 }
 
 bool WindowPicture::show_screen() {
@@ -81,12 +85,8 @@ bool WindowPicture::show_screen() {
   std::vector<Rect> areas;
   if (same_size && layout_current(surface)) areas = changed_areas(shown_, next_, MAX_UPLOAD_AREAS);
   std::swap(shown_, next_);
+  if (!same_size || !layout_current(surface)) return draw_all(surface);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  if (!same_size || !layout_current(surface)) {
-    draw_all(surface);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return upload_all(surface);
-  }
   std::vector<SDL_Rect> uploads;
   for (const Rect& area : areas) uploads.push_back(draw_area(surface, area));
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -96,11 +96,7 @@ bool WindowPicture::show_screen() {
 
 void WindowPicture::redraw() {
   if (shown_.width <= 0) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) return;
-  draw_all(surface);
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  upload_all(surface);
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) draw_all(surface);
 }
 
 void WindowPicture::refresh() {

@@ -27,7 +27,7 @@ class WindowPicture {
  private:
   bool layout_current(SDL_Surface* surface) const;
   void lay_out(SDL_Surface* surface);
-  void draw_all(SDL_Surface* surface);
+  bool draw_all(SDL_Surface* surface);   // and uploads it
   SDL_Rect draw_area(SDL_Surface* surface, const Rect& area);
   bool upload(SDL_Surface* surface, const SDL_Rect* rects, int count);
   bool upload_all(SDL_Surface* surface);
