@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_geometry.h"
+
 // What the screen shows now as 0xRRGGBB pixels: page 0 through the DAC in a
 // graphics mode, the text screen in text mode; the mouse cursor on request.
 struct Frame {
@@ -15,6 +17,12 @@ struct Frame {
 Frame compose_frame(bool with_mouse_cursor);
 // The same into a frame whose buffer is reused.
 void compose_frame_into(Frame& frame, bool with_mouse_cursor);
+// One area of a graphics-mode frame composed again, the cursor included when
+// asked; false when the frame is not of the mode now set.
+bool compose_area(Frame& frame, const Rect& area, bool with_mouse_cursor);
+// The pixels of a frame of that size the mouse cursor covers with its hot
+// spot at x, y.
+Rect cursor_area(int x, int y, Size frame);
 
 class Backend {
  public:

@@ -1,6 +1,9 @@
 // Composes what the screen shows: page 0 through the DAC in a graphics mode,
 // the text screen in text mode, and the software mouse cursor on top.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "platform/backend.h"
 #include "platform/input.h"
@@ -32,20 +35,32 @@ uint32_t dac_colour(const uint8_t* dac, int index) {
   return (widen(entry[0]) << 16) | (widen(entry[1]) << 8) | widen(entry[2]);
 }
 
+bool page_complete(const VideoState& video) {
+  return !video.pages.empty() && video.pages[0].size() >= static_cast<size_t>(video.width) * video.height;
+}
+
+// One area of page 0 through the DAC into a frame of the page's size.
+void compose_pixels(const VideoState& video, Frame& frame, const Rect& area) {
+  uint32_t palette[256];
+  for (int i = 0; i < 256; ++i) palette[i] = dac_colour(video.dac, i);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const size_t at = static_cast<size_t>(y) * frame.width + area.x;
+    const uint8_t* page = video.pages[0].data() + at;
+    uint32_t* out = frame.rgb.data() + at;
+    for (int x = 0; x < area.width; ++x) out[x] = palette[page[x]];
+  }
+}
+
 void compose_graphics(const VideoState& video, Frame& frame) {
   frame.width = video.width;
   frame.height = video.height;
   const size_t pixels = static_cast<size_t>(frame.width) * frame.height;
-  if (video.pages.empty() || video.pages[0].size() < pixels) {
+  if (!page_complete(video)) {
     frame.rgb.assign(pixels, 0);
     return;
   }
   frame.rgb.resize(pixels);
-  uint32_t palette[256];
-  for (int i = 0; i < 256; ++i) palette[i] = dac_colour(video.dac, i);
-  const uint8_t* page = video.pages[0].data();
-  uint32_t* out = frame.rgb.data();
-  for (size_t i = 0; i < pixels; ++i) out[i] = palette[page[i]];
+  compose_pixels(video, frame, {0, 0, frame.width, frame.height});
 }
 
 void draw_cell(Frame& frame, int row, int column, uint8_t code, uint8_t attribute) {
@@ -70,15 +85,22 @@ void compose_text(const TextScreen& screen, Frame& frame) {
   }
 }
 
-void draw_cursor(Frame& frame, int hot_x, int hot_y) {
+// The cursor's pixels inside clip.
+void draw_cursor(Frame& frame, int hot_x, int hot_y, const Rect& clip) {
   int y = hot_y;
   for (const char* line : cursor_shape) {
     for (int x = hot_x; *line; ++line, ++x) {
-      if (*line == '.' || x < 0 || x >= frame.width || y < 0 || y >= frame.height) continue;
+      if (*line == '.' || x < clip.x || x >= clip.x + clip.width || y < clip.y || y >= clip.y + clip.height) continue;
       frame.rgb[static_cast<size_t>(y) * frame.width + x] = *line == 'X' ? 0x000000 : 0xFFFFFF;
     }
     ++y;
   }
+}
+
+Rect clipped(const Rect& r, int width, int height) {
+  const int left = std::max(r.x, 0), top = std::max(r.y, 0);
+  const int right = std::min(r.x + r.width, width), bottom = std::min(r.y + r.height, height);
+  return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
 }  // namespace
@@ -91,7 +113,7 @@ void compose_frame_into(Frame& frame, bool with_mouse_cursor) {
   const bool cursor = with_mouse_cursor && mouse.visible;
   if (video.width > 0) {
     compose_graphics(video, frame);
-    if (cursor) draw_cursor(frame, mouse.x, mouse.y);
+    if (cursor) draw_cursor(frame, mouse.x, mouse.y, {0, 0, frame.width, frame.height});
     return;
   }
   const TextScreen& screen = text_screen();
@@ -101,6 +123,22 @@ void compose_frame_into(Frame& frame, bool with_mouse_cursor) {
     draw_cell(frame, mouse.y, mouse.x, screen.ch[mouse.y][mouse.x],
               static_cast<uint8_t>((attribute << 4) | (attribute >> 4)));
   }
+}
+
+Rect cursor_area(int x, int y, Size frame) {
+  const Rect whole{x, y, static_cast<int>(std::strlen(cursor_shape[0])), static_cast<int>(std::size(cursor_shape))};
+  return clipped(whole, frame.width, frame.height);
+}
+
+bool compose_area(Frame& frame, const Rect& area, bool with_mouse_cursor) {
+  const VideoState& video = video_state();
+  if (video.width != frame.width || video.height != frame.height || !page_complete(video)) return false;
+  const Rect inside = clipped(area, frame.width, frame.height);
+  if (inside.width == 0) return true;
+  compose_pixels(video, frame, inside);
+  const MouseInput& mouse = mouse_input();
+  if (with_mouse_cursor && mouse.visible) draw_cursor(frame, mouse.x, mouse.y, inside);
+  return true;
 }
 
 Frame compose_frame(bool with_mouse_cursor) {

@@ -15,8 +15,9 @@ struct RowChange {
   int first = 0, last = 0;
 };
 
-RowChange row_change(const uint32_t* a, const uint32_t* b, int width) {
-  if (std::memcmp(a, b, static_cast<size_t>(width) * sizeof(uint32_t)) == 0) return {};
+template <typename Pixel>
+RowChange row_change(const Pixel* a, const Pixel* b, int width) {
+  if (std::memcmp(a, b, static_cast<size_t>(width) * sizeof(Pixel)) == 0) return {};
   int first = 0, last = width - 1;
   while (a[first] == b[first]) ++first;
   while (a[last] == b[last]) --last;
@@ -34,17 +35,13 @@ Rect bounds(const std::vector<Rect>& areas) {
   return {left, top, right - left, bottom - top};
 }
 
-}  // namespace
-
-std::vector<Rect> changed_areas(const Frame& before, const Frame& after, int max_areas) {
-  const int width = after.width, height = after.height;
-  if (width <= 0 || height <= 0) return {};
-  if (before.width != width || before.height != height) return {{0, 0, width, height}};
+template <typename Pixel>
+std::vector<Rect> areas_of_change(const Pixel* before, const Pixel* after, int width, int height, int max_areas) {
   std::vector<Rect> areas;
   int open_last_row = -1 - JOIN_GAP_ROWS;   // the last changed row of the open area
   for (int y = 0; y < height; ++y) {
     const size_t at = static_cast<size_t>(y) * width;
-    const RowChange row = row_change(&before.rgb[at], &after.rgb[at], width);
+    const RowChange row = row_change(before + at, after + at, width);
     if (!row.changed) continue;
     if (!areas.empty() && y - open_last_row <= JOIN_GAP_ROWS) {
       Rect& r = areas.back();
@@ -57,8 +54,27 @@ std::vector<Rect> changed_areas(const Frame& before, const Frame& after, int max
     }
     open_last_row = y;
   }
-  if (static_cast<int>(areas.size()) > std::max(1, max_areas)) return {bounds(areas)};
+  cap_areas(areas, max_areas);
   return areas;
+}
+
+}  // namespace
+
+std::vector<Rect> changed_areas(const Frame& before, const Frame& after, int max_areas) {
+  const int width = after.width, height = after.height;
+  if (width <= 0 || height <= 0) return {};
+  if (before.width != width || before.height != height) return {{0, 0, width, height}};
+  return areas_of_change(before.rgb.data(), after.rgb.data(), width, height, max_areas);
+}
+
+std::vector<Rect> changed_page_areas(const uint8_t* before, const uint8_t* after, int width, int height,
+                                     int max_areas) {
+  if (width <= 0 || height <= 0) return {};
+  return areas_of_change(before, after, width, height, max_areas);
+}
+
+void cap_areas(std::vector<Rect>& areas, int max_areas) {
+  if (static_cast<int>(areas.size()) > std::max(1, max_areas)) areas = {bounds(areas)};
 }
 
 std::vector<int> axis_map(int view_length, int frame_length) {

@@ -98,6 +98,8 @@ SdlBackend::SdlBackend(SDL_Window* window, bool sticks)
 }
 
 SdlBackend::~SdlBackend() {
+  live_backend = nullptr;
+  if (X11Display::connection_lost()) return;
   for (int port = 0; port < STICK_PORTS; ++port) {
     if (sticks_[port].joystick) remove_stick(sticks_[port].id);
   }
@@ -105,7 +107,6 @@ SdlBackend::~SdlBackend() {
   SDL_DestroyWindow(window_);
   if (sticks_enabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  live_backend = nullptr;
 }
 
 // The host core pumps at every poll; the host's queue is read every few

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/frame_changes.h"
+#include "platform/input.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -76,22 +79,81 @@ bool WindowPicture::draw_all(SDL_Surface* surface) {
   return upload_all(surface);
 }
 
+// In the same graphics mode under the same DAC only the pixels of page 0
+// that changed, and where the cursor was and is, are composed again;
+// anything else composes the whole frame and compares it with the last.
 bool WindowPicture::show_screen() {
-  compose_frame_into(next_, true);
-  if (next_.width <= 0 || next_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
-  const bool same_size = next_.width == shown_.width && next_.height == shown_.height;
   std::vector<Rect> areas;
-  if (same_size && layout_current(surface)) areas = changed_areas(shown_, next_, MAX_UPLOAD_AREAS);
-  std::swap(shown_, next_);
-  if (!same_size || !layout_current(surface)) return draw_all(surface);
+  const bool in_place = layout_current(surface) && page_changes(areas);
+  if (in_place) {
+    for (const Rect& area : areas) compose_area(shown_, area, true);
+  } else {
+    compose_frame_into(next_, true);
+    if (next_.width <= 0 || next_.height <= 0) return false;
+    const bool same_size = next_.width == shown_.width && next_.height == shown_.height;
+    if (same_size && layout_current(surface)) areas = changed_areas(shown_, next_, MAX_UPLOAD_AREAS);
+    std::swap(shown_, next_);
+    if (!same_size || !layout_current(surface)) {
+      keep_source(nullptr);
+      return draw_all(surface);
+    }
+  }
+  keep_source(in_place ? &areas : nullptr);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   std::vector<SDL_Rect> uploads;
   for (const Rect& area : areas) uploads.push_back(draw_area(surface, area));
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (uploads.empty()) return true;
   return upload(surface, uploads.data(), static_cast<int>(uploads.size()));
+}
+
+// The areas that differ from the shown frame, when shown_ was composed from
+// the same mode and DAC as now; false when the whole frame must be composed.
+bool WindowPicture::page_changes(std::vector<Rect>& areas) const {
+  const VideoState& video = video_state();
+  const size_t pixels = static_cast<size_t>(video.width) * video.height;
+  if (!source_.kept || video.width <= 0 || video.mode != source_.mode || video.width != shown_.width ||
+      video.height != shown_.height || video.pages.empty() || video.pages[0].size() < pixels ||
+      video.pages[0].size() != source_.page.size() || std::memcmp(video.dac, source_.dac, sizeof source_.dac) != 0) {
+    return false;
+  }
+  areas = changed_page_areas(source_.page.data(), video.pages[0].data(), video.width, video.height,
+                             MAX_UPLOAD_AREAS);
+  const MouseInput& mouse = mouse_input();
+  const bool moved = mouse.x != source_.cursor_x || mouse.y != source_.cursor_y;
+  if (mouse.visible != source_.cursor || (mouse.visible && moved)) {
+    const Size frame = frame_size();
+    if (source_.cursor) areas.push_back(cursor_area(source_.cursor_x, source_.cursor_y, frame));
+    if (mouse.visible) areas.push_back(cursor_area(mouse.x, mouse.y, frame));
+    cap_areas(areas, MAX_UPLOAD_AREAS);
+  }
+  return true;
+}
+
+// What shown_ is now composed of: all of page 0, or only where it changed.
+void WindowPicture::keep_source(const std::vector<Rect>* changed) {
+  const VideoState& video = video_state();
+  const MouseInput& mouse = mouse_input();
+  source_.kept = video.width > 0 && !video.pages.empty();
+  if (!source_.kept) return;
+  const std::vector<uint8_t>& page = video.pages[0];
+  if (!changed || source_.page.size() != page.size() || source_.mode != video.mode) {
+    source_.page = page;
+  } else {
+    for (const Rect& area : *changed) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        const size_t at = static_cast<size_t>(y) * video.width + area.x;
+        std::memcpy(source_.page.data() + at, page.data() + at, static_cast<size_t>(area.width));
+      }
+    }
+  }
+  source_.mode = video.mode;
+  std::memcpy(source_.dac, video.dac, sizeof source_.dac);
+  source_.cursor = mouse.visible;
+  source_.cursor_x = mouse.x;
+  source_.cursor_y = mouse.y;
 }
 
 void WindowPicture::redraw() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/backend.h"
@@ -31,6 +32,18 @@ class WindowPicture {
   SDL_Rect draw_area(SDL_Surface* surface, const Rect& area);
   bool upload(SDL_Surface* surface, const SDL_Rect* rects, int count);
   bool upload_all(SDL_Surface* surface);
+  bool page_changes(std::vector<Rect>& areas) const;
+  void keep_source(const std::vector<Rect>* changed);   // null: all of it
+
+  // What shown_ was composed of in a graphics mode.
+  struct Source {
+    bool kept = false;
+    int mode = 0;
+    std::vector<uint8_t> page;
+    uint8_t dac[768] = {};
+    bool cursor = false;
+    int cursor_x = 0, cursor_y = 0;
+  };
 
   SDL_Window* window_;
   X11Display* x11_;
@@ -38,6 +51,7 @@ class WindowPicture {
   Size surface_size_;
   Frame shown_;
   Frame next_;                       // the buffer the next frame is composed in
+  Source source_;
   Rect view_;
   std::vector<int> columns_, rows_;  // frame pixel of each view column and row
   std::vector<uint32_t> line_;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float FALLBACK_REFRESH_HZ = 70.0f;
 constexpr uint32_t CHIP_RATE = 49716;   // the OPL2's own sample rate
+constexpr uint64_t FRACTION_MASK = 0xFFFFFFFFu;
 
 class MemoryProvider : public CFileProvider {
 public:
@@ -145,7 +146,8 @@ public:
         : m_chip_rate(setup.chip_rate ? setup.chip_rate : rate),
           m_opl(setup.chip, m_chip_rate),
           m_player(&m_opl),
-          m_rate(rate) {
+          m_rate(rate),
+          m_step((uint64_t(m_chip_rate) << 32) / rate) {
         m_opl.set_skip_silence(setup.skip_silence);
     }
 
@@ -174,7 +176,7 @@ public:
         m_player.rewind(0);
         m_frames_to_tick = 0;
         m_ended = false;
-        m_phase = 0;
+        m_position = 0;
         m_last = m_next = 0;
     }
 
@@ -202,11 +204,12 @@ private:
             }
             return;
         }
-        // The phase counts in 1/rate steps between the chip samples last and
-        // next; each output frame moves it on by the chip rate.
-        const uint64_t needed = (m_phase + uint64_t(frames) * m_chip_rate) / m_rate;
+        // The position counts chip samples in 32.32 fixed point: its fraction
+        // is how far the output frame lies between the samples last and next.
+        const uint64_t advance = uint64_t(frames) * m_step;
+        const uint64_t needed = (m_position + advance) >> 32;
         if (m_opl.quiet() && m_last == 0 && m_next == 0) {
-            m_phase = uint32_t((m_phase + uint64_t(frames) * m_chip_rate) % m_rate);
+            m_position = (m_position + advance) & FRACTION_MASK;
             return;   // nothing to add
         }
         m_buffer.resize(needed);
@@ -214,12 +217,11 @@ private:
             m_opl.update(m_buffer.data(), int(needed));
         const short* chip = m_buffer.data();
         for (uint32_t i = 0; i < frames; ++i) {
-            const int32_t value = m_last + int32_t(int64_t(m_next - m_last) * m_phase / m_rate);
+            const int32_t value = m_last + int32_t((int64_t(m_next - m_last) * int64_t(m_position)) >> 32);
             mix[2 * i] += value;
             mix[2 * i + 1] += value;
-            m_phase += m_chip_rate;
-            while (m_phase >= m_rate) {
-                m_phase -= m_rate;
+            m_position += m_step;
+            for (; m_position > FRACTION_MASK; m_position -= uint64_t(1) << 32) {
                 m_last = m_next;
                 m_next = *chip++;
             }
@@ -232,7 +234,8 @@ private:
     uint32_t m_rate;
     double m_frames_to_tick = 0;
     bool m_ended = false;
-    uint32_t m_phase = 0;
+    uint64_t m_step;           // chip samples an output frame, 32.32
+    uint64_t m_position = 0;   // below 1 between frames
     int32_t m_last = 0, m_next = 0;
     std::vector<short> m_buffer;
 };

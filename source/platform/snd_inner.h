@@ -147,7 +147,7 @@ const char* snd_gm_soundfont();   // the soundfont's path, null when none exists
 bool snd_gm_available();
 void snd_gm_shutdown();
 
-int32_t snd_clamp16(int32_t value);
+inline int32_t snd_clamp16(int32_t value) { return value < -32768 ? -32768 : value > 32767 ? 32767 : value; }
 
 // ---- Mixer -----------------------------------------------------------------
 

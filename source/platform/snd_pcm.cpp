@@ -18,6 +18,3 @@ int16_t snd_segment_value(const SndSegment& seg, uint32_t frame, int channel) {
     return int16_t((seg.data[index] - 128) * 256);
 }
 
-int32_t snd_clamp16(int32_t value) {
-    return value < -32768 ? -32768 : value > 32767 ? 32767 : value;
-}

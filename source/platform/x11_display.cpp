@@ -5,11 +5,32 @@
 #include <poll.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#include "platform/host.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+namespace {
+
+bool lost = false;
+
+// Xlib calls this when the connection to the server breaks, and ends the
+// program if it returns. Nothing on the way out may touch the display again:
+// SDL's own teardown would wait for the dead server for ever.
+int end_with_connection_lost(Display*) {
+  lost = true;
+  std::fprintf(stderr, "kelvora: the connection to the display was lost; the program ends\n");
+  std::exit(HOST_EXIT_NO_WINDOW);
+}
+
+}  // namespace
+
+bool X11Display::connection_lost() { return lost; }
 
 struct X11Display::State {
   Display* display = nullptr;
@@ -24,7 +45,7 @@ struct X11Display::State {
 
   ~State() {
     drop_image();
-    if (gc) XFreeGC(display, gc);
+    if (gc && !lost) XFreeGC(display, gc);
   }
   void drop_image() {
     if (!image) return;
@@ -57,6 +78,7 @@ std::unique_ptr<X11Display> X11Display::open(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  XSetIOErrorHandler(&end_with_connection_lost);
   auto state = std::make_unique<State>();
   state->display = info.info.x11.display;
   state->window = info.info.x11.window;
@@ -128,6 +150,7 @@ struct X11Display::State {};
 X11Display::X11Display(std::unique_ptr<State> state) : state_(std::move(state)) {}
 X11Display::~X11Display() = default;
 std::unique_ptr<X11Display> X11Display::open(SDL_Window*) { return nullptr; }
+bool X11Display::connection_lost() { return false; }
 bool X11Display::events_waiting() const { return true; }
 bool X11Display::wait(int64_t) const { return true; }
 bool X11Display::put(SDL_Surface*, const SDL_Rect*, int) { return false; }

@@ -15,8 +15,12 @@
 
 class X11Display {
  public:
-  // Null where the window is not on X11.
+  // Null where the window is not on X11. A connection that breaks later
+  // ends the program with HOST_EXIT_NO_WINDOW.
   static std::unique_ptr<X11Display> open(SDL_Window* window);
+  // The program is ending because the connection broke: the window and SDL's
+  // video must be left as they are.
+  static bool connection_lost();
   ~X11Display();
   X11Display(const X11Display&) = delete;
   X11Display& operator=(const X11Display&) = delete;

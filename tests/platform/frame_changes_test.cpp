@@ -37,6 +37,13 @@ TEST(FrameChanges, AreasCoverEveryChangedPixel) {
 
   // A new size is a new picture.
   EXPECT_EQ(text(changed_areas(blank(640, 480), after, 16)), "0,0 320x240;");
+
+  // Pages of a byte a pixel are compared alike.
+  std::vector<uint8_t> page(320 * 240, 7), changed = page;
+  changed[20 * 320 + 10] = 8;
+  changed[25 * 320 + 40] = 9;
+  EXPECT_EQ(text(changed_page_areas(page.data(), changed.data(), 320, 240, 16)), "10,20 31x6;");
+  EXPECT_EQ(text(changed_page_areas(page.data(), page.data(), 320, 240, 16)), "");
 }
 
 TEST(FrameChanges, ViewSpansPartitionTheViewAlongAnAxis) {

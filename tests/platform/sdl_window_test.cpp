@@ -105,6 +105,12 @@ TEST(SdlWindow, ShowsThePresentedFrameExactly) {
   // Only the changed parts were drawn again, and the window shows it all.
   expect_window_shows(shot, compose_frame(true));
   gfx_mouse_visible(0);
+  // A new colour of the DAC alone, the pixels unchanged, is shown too.
+  const uint8_t white[3] = {63, 63, 63};
+  gfx_set_dacs(107, 1, white);
+  ASSERT_TRUE(read_window(shot));
+  EXPECT_EQ(at(shot, 2 * 308, 2 * 208), 0xFFFFFFu);
+  expect_window_shows(shot, compose_frame(false));
 
   // A resized window shows the whole frame again at its new size.
   SDL_Window* window = SDL_GetWindowFromID(1);   // the only window of this run
