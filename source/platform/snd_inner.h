@@ -151,21 +151,24 @@ inline int32_t snd_clamp16(int32_t value) { return value < -32768 ? -32768 : val
 
 // ---- Mixer -----------------------------------------------------------------
 
-// The SDL audio device with two sample voices and one music voice. Without a
+// SDL audio devices with two sample voices and one music voice. Without a
 // device (headless runs, or no audio) the mixer is "clocked": sounds last
 // their decoded length on the host clock and nothing is rendered.
 enum class SndVoiceId { sb, speaker };
+enum class SndPart { samples, music };   // each has a device of its own
 
 struct SndVoiceSetup {
     bool coarse = false;     // PC speaker: low sample resolution
     bool serviced = false;   // moves on only while snd_mixer_service is called
 };
 
-// Opens the device on first use when one is wanted; true in device mode.
-bool snd_mixer_open(bool want_device);
+// Opens the part's device on first use when one is wanted; true when the
+// part is in device mode.
+bool snd_mixer_open(bool want_device, SndPart part);
 uint32_t snd_mixer_rate();
 void snd_mixer_close();
-// The device is unpaused: something plays. It is paused while nothing does.
+// A device is unpaused: something plays. Each is paused while its parts
+// have nothing to play.
 bool snd_mixer_running();
 
 void snd_mixer_play(SndVoiceId id, const SndSample& sample, SndVoiceSetup setup, uint64_t now_us);

@@ -56,7 +56,7 @@ int play_sample(SndVoiceId id, const void* data, uint32_t size, Decoder decode, 
     SndSample sample;
     if (!decode(static_cast<const uint8_t*>(data), size, sample))
         return SND_ERR_DAMAGED;
-    snd_mixer_open(want_device());
+    snd_mixer_open(want_device(), SndPart::samples);
     SndVoiceSetup setup;
     setup.coarse = id == SndVoiceId::speaker;
     setup.serviced = id == SndVoiceId::sb && !g_kit.sb_option;
@@ -79,7 +79,7 @@ std::unique_ptr<SndMusic> fm_renderer(const uint8_t* bytes, uint32_t size, Music
 // refused with or without an audio device; the others only for the device.
 int make_renderer(const uint8_t* bytes, uint32_t size, MusicFormat format, const SndMidiSong& song,
                   uint8_t device, std::unique_ptr<SndMusic>& music) {
-    const bool has_device = snd_mixer_open(want_device());
+    const bool has_device = snd_mixer_open(want_device(), SndPart::music);
     if (device == SND_MUSIC_MPU401) {
         if (!snd_gm_available())
             return SND_ERR_NO_DEVICE;

@@ -1,9 +1,15 @@
 // The mixer: two sample voices (Sound Blaster, PC speaker) and one music
-// voice, resampled and mixed into the SDL audio device in its callback.
-// Without a device the voices only keep time on the host clock.
+// voice, resampled and mixed in the callbacks of two SDL audio devices, one
+// for the samples and one for the music, each opened when first needed.
+// The samples' device has short buffers, so that a sound starts soon after
+// the program asks; the music's has long ones, so that its thread wakes half
+// as often (a piece starting some 50 ms later is not heard). A part whose
+// device cannot be opened is mixed into the other's. Without a device the
+// voices only keep time on the host clock.
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/snd_inner.h"
@@ -11,7 +17,8 @@
 namespace {
 
 constexpr int OUTPUT_RATE = 44100;
-constexpr uint16_t OUTPUT_FRAMES = 1024;
+constexpr uint16_t SAMPLE_DEVICE_FRAMES = 1024;
+constexpr uint16_t MUSIC_DEVICE_FRAMES = 2048;
 constexpr uint64_t SERVICE_CHUNK_US = 100000;   // playback granted by one service call
 constexpr int COARSE_SHIFT = 10;                // PC speaker: 6 bits of resolution
 constexpr uint64_t MUSIC_TAIL_FRAMES = OUTPUT_RATE / 2;   // notes fading after the end
@@ -41,28 +48,46 @@ struct MusicVoice {
     uint64_t length_frames = 0;
 };
 
+struct Device {
+    SDL_AudioDeviceID id = 0;
+    unsigned parts = 0;       // what its callback mixes: SndPart bits
+    bool running = false;     // unpaused
+    std::vector<int32_t> mix;
+};
+
 struct Mixer {
-    bool tried = false;
-    SDL_AudioDeviceID device = 0;
-    bool running = false;         // the device is unpaused
+    bool audio_started = false;                 // SDL's audio subsystem
+    bool tried[2] = {};                         // each device's opening
+    Device devices[2];                          // by SndPart: samples, music
     Voice voices[2];
     MusicVoice music;
-    std::vector<int32_t> mix;
 };
 Mixer g_mixer;
 
+unsigned part_bit(SndPart part) { return 1u << unsigned(part); }
+
 Voice& voice(SndVoiceId id) { return g_mixer.voices[id == SndVoiceId::sb ? 0 : 1]; }
 
-// Holds the audio thread off while the kit changes what it plays.
+// The open device that mixes the part; null in clocked mode.
+Device* device_of(SndPart part) {
+    for (Device& d : g_mixer.devices)
+        if (d.id && (d.parts & part_bit(part)))
+            return &d;
+    return nullptr;
+}
+
+// Holds the audio threads off while the kit changes what they play.
 class DeviceLock {
 public:
     DeviceLock() {
-        if (g_mixer.device)
-            SDL_LockAudioDevice(g_mixer.device);
+        for (const Device& d : g_mixer.devices)
+            if (d.id)
+                SDL_LockAudioDevice(d.id);
     }
     ~DeviceLock() {
-        if (g_mixer.device)
-            SDL_UnlockAudioDevice(g_mixer.device);
+        for (int i = 1; i >= 0; --i)
+            if (g_mixer.devices[i].id)
+                SDL_UnlockAudioDevice(g_mixer.devices[i].id);
     }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
@@ -129,53 +154,61 @@ void render_music(MusicVoice& music, int32_t* mix, uint32_t frames) {
     }
 }
 
-void audio_callback(void*, Uint8* stream, int len) {
+void audio_callback(void* user, Uint8* stream, int len) {
+    Device& device = *static_cast<Device*>(user);
     const uint32_t frames = uint32_t(len) / 4;
-    g_mixer.mix.assign(size_t(frames) * 2, 0);
-    for (Voice& v : g_mixer.voices)
-        render_voice(v, g_mixer.mix.data(), frames);
-    render_music(g_mixer.music, g_mixer.mix.data(), frames);
+    device.mix.assign(size_t(frames) * 2, 0);
+    if (device.parts & part_bit(SndPart::samples))
+        for (Voice& v : g_mixer.voices)
+            render_voice(v, device.mix.data(), frames);
+    if (device.parts & part_bit(SndPart::music))
+        render_music(g_mixer.music, device.mix.data(), frames);
     auto* out = reinterpret_cast<int16_t*>(stream);
-    for (size_t i = 0; i < g_mixer.mix.size(); ++i)
-        out[i] = int16_t(snd_clamp16(g_mixer.mix[i]));
+    for (size_t i = 0; i < device.mix.size(); ++i)
+        out[i] = int16_t(snd_clamp16(device.mix[i]));
 }
 
-bool open_device() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
+bool open_device(SndPart part) {
+    if (!g_mixer.audio_started) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        g_mixer.audio_started = true;
+    }
+    Device& device = g_mixer.devices[unsigned(part)];
     SDL_AudioSpec want{};
     want.freq = OUTPUT_RATE;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = OUTPUT_FRAMES;
+    want.samples = part == SndPart::music ? MUSIC_DEVICE_FRAMES : SAMPLE_DEVICE_FRAMES;
     want.callback = audio_callback;
+    want.userdata = &device;
     SDL_AudioSpec have{};
-    g_mixer.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!g_mixer.device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+    device.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device.parts = device.id ? part_bit(part) : 0;
+    return device.id != 0;
 }
 
 // The device runs only while something plays: with nothing to mix the audio
 // thread sleeps instead of mixing silence. The callback ends voices on its
 // own, so the kit's calls look again.
 void run_device_as_needed() {
-    if (!g_mixer.device)
-        return;
-    bool playing = g_mixer.music.active && g_mixer.music.renderer;
-    for (const Voice& v : g_mixer.voices)
-        playing = playing || v.active;
-    if (playing == g_mixer.running)
-        return;
-    g_mixer.running = playing;
-    SDL_PauseAudioDevice(g_mixer.device, playing ? 0 : 1);
+    for (Device& d : g_mixer.devices) {
+        if (!d.id)
+            continue;
+        bool playing = (d.parts & part_bit(SndPart::music)) && g_mixer.music.active && g_mixer.music.renderer;
+        if (d.parts & part_bit(SndPart::samples))
+            for (const Voice& v : g_mixer.voices)
+                playing = playing || v.active;
+        if (playing == d.running)
+            continue;
+        d.running = playing;
+        SDL_PauseAudioDevice(d.id, playing ? 0 : 1);
+    }
 }
 
 // Clocked mode: lets the voice's time run on to now (as far as granted).
 void advance_clocked(Voice& v, uint64_t now_us) {
-    if (!v.active || g_mixer.device)
+    if (!v.active || device_of(SndPart::samples))
         return;
     uint64_t elapsed = now_us > v.last_us ? now_us - v.last_us : 0;
     v.last_us = now_us;
@@ -195,18 +228,30 @@ void grant(Voice& v) {
 
 }  // namespace
 
-bool snd_mixer_open(bool want_device) {
-    if (!g_mixer.tried) {
-        g_mixer.tried = true;
-        if (want_device)
-            open_device();
+bool snd_mixer_open(bool want_device, SndPart part) {
+    if (device_of(part))
+        return true;
+    const unsigned index = unsigned(part);
+    if (want_device && !g_mixer.tried[index]) {
+        g_mixer.tried[index] = true;
+        if (open_device(part))
+            return true;
     }
-    return g_mixer.device != 0;
+    // Mixed into the other part's device, if that one is open.
+    Device& other = g_mixer.devices[1 - index];
+    if (!other.id)
+        return false;
+    DeviceLock lock;
+    other.parts |= part_bit(part);
+    return true;
 }
 
 uint32_t snd_mixer_rate() { return OUTPUT_RATE; }
 
-bool snd_mixer_running() { return g_mixer.running; }
+bool snd_mixer_running() {
+    return std::any_of(std::begin(g_mixer.devices), std::end(g_mixer.devices),
+                       [](const Device& d) { return d.running; });
+}
 
 void snd_mixer_close() {
     {
@@ -215,10 +260,11 @@ void snd_mixer_close() {
         g_mixer.voices[1] = Voice{};
         g_mixer.music = MusicVoice{};
     }
-    if (g_mixer.device) {
-        SDL_CloseAudioDevice(g_mixer.device);
+    for (const Device& d : g_mixer.devices)
+        if (d.id)
+            SDL_CloseAudioDevice(d.id);
+    if (g_mixer.audio_started)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     g_mixer = Mixer{};
 }
 
@@ -284,7 +330,7 @@ bool snd_mixer_music_playing(uint64_t now_us) {
     run_device_as_needed();
     if (!music.active || music.loop)
         return music.active;
-    if (g_mixer.device && music.renderer)
+    if (device_of(SndPart::music) && music.renderer)
         return music.frames < music.length_frames;
     // Clocked, or a piece too short to be heard, which the device never renders.
     music.active = now_us - music.start_us < music.length_us;

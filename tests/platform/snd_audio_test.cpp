@@ -91,7 +91,7 @@ TEST(SndAudio, APieceTooShortToHearEnds) {
     snd_set_music_device(SND_MUSIC_FM);
     const Bytes blip = midi_file(0, 960, {midi_note(1)});   // one tick: about half a millisecond
     ASSERT_EQ(snd_play_midi(blip.data(), uint32_t(blip.size())), SND_OK);
-    ASSERT_TRUE(snd_mixer_open(true));   // device mode
+    ASSERT_TRUE(snd_mixer_open(true, SndPart::music));   // device mode
     host_advance(20000);                 // the virtual clock of headless runs
     SDL_Delay(20);
     EXPECT_EQ(snd_music_playing(), 0);
