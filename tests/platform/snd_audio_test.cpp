@@ -81,6 +81,31 @@ TEST(SndAudio, DiskDriverReceivesSound) {
     std::filesystem::remove_all(dir);
 }
 
+// Music and a sample play at once, each on its own device; the sample ends
+// on its own and the music goes on.
+TEST(SndAudio, MusicAndASamplePlayTogether) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    snd_use_audio_device(true);
+    ASSERT_EQ(snd_start(), SND_OK);
+    ASSERT_GE(snd_sb_init(), 0);
+    snd_set_music_device(SND_MUSIC_FM);
+    const Bytes music = cmf_file(96, cmf_note(120));   // some 1.2 s
+    const Bytes click = voc_file({voc_sound(131, 800)});   // a tenth of a second
+    ASSERT_EQ(snd_play_cmf(music.data(), uint32_t(music.size())), SND_OK);
+    ASSERT_EQ(snd_play_voc_sb(click.data(), uint32_t(click.size())), SND_OK);
+    EXPECT_NE(snd_sample_playing_sb(), 0);
+    EXPECT_NE(snd_music_playing(), 0);
+    for (int i = 0; i < 100 && snd_sample_playing_sb(); ++i)
+        SDL_Delay(10);
+    EXPECT_EQ(snd_sample_playing_sb(), 0) << "still playing after 1 s";
+    EXPECT_NE(snd_music_playing(), 0);
+    EXPECT_TRUE(snd_mixer_running());
+    snd_stop_music();
+    EXPECT_FALSE(snd_mixer_running());
+    snd_close();
+    snd_use_audio_device(false);
+}
+
 // A piece shorter than a millisecond plays in silence and ends on the clock,
 // as it does without a device.
 TEST(SndAudio, APieceTooShortToHearEnds) {
