@@ -18,8 +18,8 @@ Frame compose_frame(bool with_mouse_cursor);
 // The same into a frame whose buffer is reused.
 void compose_frame_into(Frame& frame, bool with_mouse_cursor);
 // One area of a graphics-mode frame composed again, the cursor included when
-// asked; false when the frame is not of the mode now set.
-bool compose_area(Frame& frame, const Rect& area, bool with_mouse_cursor);
+// asked; nothing when the frame is not of the mode now set.
+void compose_area(Frame& frame, const Rect& area, bool with_mouse_cursor);
 // The pixels of a frame of that size the mouse cursor covers with its hot
 // spot at x, y.
 Rect cursor_area(int x, int y, Size frame);

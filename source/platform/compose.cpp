@@ -130,15 +130,14 @@ Rect cursor_area(int x, int y, Size frame) {
   return clipped(whole, frame.width, frame.height);
 }
 
-bool compose_area(Frame& frame, const Rect& area, bool with_mouse_cursor) {
+void compose_area(Frame& frame, const Rect& area, bool with_mouse_cursor) {
   const VideoState& video = video_state();
-  if (video.width != frame.width || video.height != frame.height || !page_complete(video)) return false;
+  if (video.width != frame.width || video.height != frame.height || !page_complete(video)) return;
   const Rect inside = clipped(area, frame.width, frame.height);
-  if (inside.width == 0) return true;
+  if (inside.width == 0) return;
   compose_pixels(video, frame, inside);
   const MouseInput& mouse = mouse_input();
   if (with_mouse_cursor && mouse.visible) draw_cursor(frame, mouse.x, mouse.y, inside);
-  return true;
 }
 
 Frame compose_frame(bool with_mouse_cursor) {
