@@ -9,13 +9,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "platform/pc.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -49,14 +49,8 @@ pid_t start_server(std::string& display) {
 // The child: a window on the display, then a program waiting on its clock.
 [[noreturn]] void run_program(const std::string& display, int ready) {
   setenv("DISPLAY", (":" + display).c_str(), 1);
-  setenv("KELVORA_BACKEND", "sdl", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::filesystem::path drive = std::filesystem::path(KELVORA_BINARY_DIR) / "sdl_window_lost_test" / "C";
-  std::filesystem::create_directories(drive);
-  setenv("KELVORA_DRIVES", ("C=" + drive.string()).c_str(), 1);
-  char name[] = "sdl_window_lost_test";
-  char* argv[] = {name, nullptr};
-  host_startup(1, argv);
+  static const auto drives = host_start_fresh("sdl_window_lost_test", "sdl");   // removed at exit
   gfx_set_video_mode(22);
   host_present();
   if (write(ready, "r", 1) != 1) _exit(126);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/backend.h"
@@ -15,6 +14,7 @@
 #include "platform/sdl_window.h"
 #include "platform/text_screen.h"
 #include "platform/window_geometry.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -69,14 +69,8 @@ bool read_window(Frame& shot) {
 
 TEST(SdlWindow, ShowsThePresentedFrameExactly) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-  setenv("KELVORA_BACKEND", "sdl", 1);
   setenv("KELVORA_SCALE", "2", 1);
-  const std::filesystem::path drive = std::filesystem::path(KELVORA_BINARY_DIR) / "sdl_window_test" / "C";
-  std::filesystem::create_directories(drive);
-  setenv("KELVORA_DRIVES", ("C=" + drive.string()).c_str(), 1);
-  char name[] = "sdl_window_test";
-  char* argv[] = {name, nullptr};
-  host_startup(1, argv);
+  const auto drives = host_start_fresh("sdl_window_test", "sdl");
 
   gfx_set_video_mode(22);
   gfx_mouse_visible(0);

@@ -13,17 +13,23 @@ inline void headless_reset() {
   host_reset();
 }
 
-// The start-up of the foundation and screen fixtures: the headless platform
-// afresh with drive C: mapped in a new temporary tree, the program running
-// under the given name. The tree lives as long as the returned drives.
-inline std::unique_ptr<TempDrives> headless_start(const char* program) {
+// A run afresh on the backend named ("headless" or "sdl") with drive C:
+// mapped in a new temporary tree, the program running under the given name.
+// The tree lives as long as the returned drives.
+inline std::unique_ptr<TempDrives> host_start_fresh(const char* program, const char* backend) {
   auto drives = std::make_unique<TempDrives>();
   drives->map('C');
   setenv("KELVORA_DRIVES", drives->drive_map().c_str(), 1);
   static char name[64];
   std::snprintf(name, sizeof name, "%s", program);
   char* argv[] = {name, nullptr};
-  headless_reset();
+  setenv("KELVORA_BACKEND", backend, 1);
+  host_reset();
   host_startup(1, argv);
   return drives;
+}
+
+// The start-up of the foundation and screen fixtures.
+inline std::unique_ptr<TempDrives> headless_start(const char* program) {
+  return host_start_fresh(program, "headless");
 }
