@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include "platform/dos.h"
@@ -13,18 +14,43 @@ namespace {
 
 int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
 
+void remove_tree(const std::string& root) { nftw(root.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+
+// The trees this process made and has not removed. A death test's child ends
+// by exit, past the destructors of the drives it made: those trees go when
+// it ends. Trees a forked child inherited stay its parent's to remove.
+class LiveTrees {
+ public:
+  ~LiveTrees() {
+    for (const auto& [root, owner] : trees_)
+      if (owner == getpid()) remove_tree(root);
+  }
+  void add(const std::string& root) { trees_[root] = getpid(); }
+  void drop(const std::string& root) { trees_.erase(root); }
+
+ private:
+  std::map<std::string, pid_t> trees_;
+};
+
+LiveTrees& live_trees() {
+  static LiveTrees trees;
+  return trees;
+}
+
 }  // namespace
 
 TempDrives::TempDrives() {
   char pattern[] = "/tmp/kelvora-drives-XXXXXX";
   if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary directory");
   root_ = pattern;
+  live_trees().add(root_);
   dos_reset();
 }
 
 TempDrives::~TempDrives() {
   dos_reset();
-  nftw(root_.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+  remove_tree(root_);
+  live_trees().drop(root_);
 }
 
 std::string TempDrives::map(char letter, bool read_only, bool cdrom) {
