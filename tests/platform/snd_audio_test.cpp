@@ -81,14 +81,19 @@ TEST(SndAudio, DiskDriverReceivesSound) {
     std::filesystem::remove_all(dir);
 }
 
-// Music and a sample play at once, each on its own device; the sample ends
-// on its own and the music goes on.
-TEST(SndAudio, MusicAndASamplePlayTogether) {
+// The kit on SDL's dummy audio driver, the Sound Blaster ready, music on FM.
+void start_on_dummy_device() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     snd_use_audio_device(true);
     ASSERT_EQ(snd_start(), SND_OK);
     ASSERT_GE(snd_sb_init(), 0);
     snd_set_music_device(SND_MUSIC_FM);
+}
+
+// Music and a sample play at once, each on its own device; the sample ends
+// on its own and the music goes on.
+TEST(SndAudio, MusicAndASamplePlayTogether) {
+    ASSERT_NO_FATAL_FAILURE(start_on_dummy_device());
     const Bytes music = cmf_file(96, cmf_note(120));   // some 1.2 s
     const Bytes click = voc_file({voc_sound(131, 800)});   // a tenth of a second
     ASSERT_EQ(snd_play_cmf(music.data(), uint32_t(music.size())), SND_OK);
@@ -109,15 +114,11 @@ TEST(SndAudio, MusicAndASamplePlayTogether) {
 // A piece shorter than a millisecond plays in silence and ends on the clock,
 // as it does without a device.
 TEST(SndAudio, APieceTooShortToHearEnds) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    snd_use_audio_device(true);
-    ASSERT_EQ(snd_start(), SND_OK);
-    ASSERT_GE(snd_sb_init(), 0);
-    snd_set_music_device(SND_MUSIC_FM);
+    ASSERT_NO_FATAL_FAILURE(start_on_dummy_device());
     const Bytes blip = midi_file(0, 960, {midi_note(1)});   // one tick: about half a millisecond
     ASSERT_EQ(snd_play_midi(blip.data(), uint32_t(blip.size())), SND_OK);
     ASSERT_TRUE(snd_mixer_open(true, SndPart::music));   // device mode
-    host_advance(20000);                 // the virtual clock of headless runs
+    host_advance(20000);   // the virtual clock of headless runs
     SDL_Delay(20);
     EXPECT_EQ(snd_music_playing(), 0);
     EXPECT_FALSE(snd_mixer_running());
