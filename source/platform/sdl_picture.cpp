@@ -139,7 +139,7 @@ void WindowPicture::keep_source(const std::vector<Rect>* changed) {
   source_.kept = video.width > 0 && !video.pages.empty();
   if (!source_.kept) return;
   const std::vector<uint8_t>& page = video.pages[0];
-  if (!changed || source_.page.size() != page.size() || source_.mode != video.mode) {
+  if (!changed) {   // the areas are known only for the page shown before in the same mode
     source_.page = page;
   } else {
     for (const Rect& area : *changed) {

@@ -42,7 +42,7 @@ pid_t start_server(std::string& display) {
   close(number[1]);
   display = read_within(number[0], 10000);
   close(number[0]);
-  while (!display.empty() && (display.back() == '\n')) display.pop_back();
+  while (!display.empty() && display.back() == '\n') display.pop_back();
   return server;
 }
 
