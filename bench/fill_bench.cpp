@@ -95,9 +95,8 @@ Lines rings_outline() {
 }
 
 const Outline kOutlines[] = {
-    {"open", 5, 5, open_outline},          {"cells", 4, 4, cells_outline},
-    {"serpentine", 1, 1, serpentine_outline}, {"noise", 320, 160, noise_outline},
-    {"rings", 320, 160, rings_outline},
+    {"open", 5, 5, open_outline},       {"cells", 4, 4, cells_outline},     {"serpentine", 1, 1, serpentine_outline},
+    {"noise", 320, 160, noise_outline}, {"rings", 320, 160, rings_outline},
 };
 
 void to_mask(const Lines& lines, CBitArray& outline) {
@@ -172,7 +171,8 @@ int main(int argc, char** argv) {
   for (const Outline& o : kOutlines) {
     if (only && std::strcmp(only, o.name) != 0) continue;
     to_mask(o.make(), outline);
-    for (const Pattern& p : {Pattern{"plain", 12, 12}, Pattern{"stripes", 1, 9}}) fills_per_second(o, p, outline, filled);
+    for (const Pattern& p : {Pattern{"plain", 12, 12}, Pattern{"stripes", 1, 9}})
+      fills_per_second(o, p, outline, filled);
   }
   return 0;
 }

@@ -149,7 +149,8 @@ class Filler {
 
   void tick(uint32_t steps = 1) { m_ticks += steps; }
   void flush_ticks() {
-    if (m_ticks && m_job.tick) m_job.tick(m_job.context, static_cast<uint16_t>(std::min<uint32_t>(m_ticks, UINT16_MAX)));
+    if (m_ticks && m_job.tick)
+      m_job.tick(m_job.context, static_cast<uint16_t>(std::min<uint32_t>(m_ticks, UINT16_MAX)));
     m_ticks = 0;
   }
 
@@ -163,8 +164,12 @@ class Filler {
     const auto n = static_cast<uint32_t>(right - left + 1);
     m_pixels += n;
     tick(n + 1);
-    return {static_cast<int16_t>(left), static_cast<int16_t>(right), static_cast<int16_t>(y), static_cast<int16_t>(dy),
-            parent_left, parent_right};
+    return {static_cast<int16_t>(left),
+            static_cast<int16_t>(right),
+            static_cast<int16_t>(y),
+            static_cast<int16_t>(dy),
+            parent_left,
+            parent_right};
   }
 
   // When the next row in r's way has a free run of exactly r's columns
