@@ -74,6 +74,10 @@ int16_t write_pcx_replacing(CScr* scr, int xmin, int xmax, int ymin, int ymax, c
 int16_t CColouringScreen::open_chosen() {
   m_chosen = static_cast<CBack*>(m_selection >= 0 ? m_pictures.get_at(m_selection) : nullptr);
   if (!m_chosen) return UL_NOTFOUND;
+  // Only the open drawing's record is kept: the earlier ones are never used
+  // again, and a child may open drawings for hours.
+  while (!m_drawings.empty()) delete static_cast<CDrawing*>(m_drawings.remove_head());
+  m_curdraw = nullptr;
   CDrawing* drawing = new (std::nothrow) CDrawing("NIEUW.DRW");
   if (!drawing) {
     assert_fail("m_curdraw", MODULE, __LINE__);

@@ -2,8 +2,9 @@
 // geometry and the colour it chooses, fills with the chosen pattern, the
 // white fill of the right button, clicks on lines, the chooser's hit test,
 // the saved drawing and thumbnail, the save question and what it covered,
-// and many openings in a row.
+// and many openings in a row, also from the chooser without a heap growing.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,16 +14,17 @@
 #include <vector>
 
 #include "foundation/errors.h"
+#include "foundation/memory.h"
 #include "games/colouring/cpicturequerystyle.h"
 #include "games/colouring/drawing_names.h"
+#include "malvo_screen.h"
 #include "platform/dos.h"
-#include "platform/snd.h"
-#include "screen/clibfile.h"
 #include "platform/gfx.h"
+#include "platform/snd.h"
 #include "screen/cbutton.h"
+#include "screen/clibfile.h"
 #include "screen/cscr.h"
 #include "support/program_runner.h"
-#include "malvo_screen.h"
 
 namespace {
 
@@ -363,6 +365,36 @@ TEST_F(ColouringScreenTest, OpeningManyTimesKeepsTheImageSlots) {
     open_new(static_cast<int16_t>(i % 9));
   }
   EXPECT_EQ(scr().m_imagepool.count(), free_slots);
+}
+
+TEST_F(ColouringScreenTest, OpeningsFromTheChooserLeaveTheHeapWhereItWas) {
+  CColouringScreen* s = screen();
+  // 'N', then a click on the first thumbnail: the chooser claims the
+  // library's thumbnails, and the house is opened.
+  auto open_from_chooser = [&] {
+    scr().post_key('n');
+    turns(5);
+    ASSERT_EQ(s->m_status, STATUS_CHOOSING);
+    click(100, 100);
+    ASSERT_EQ(s->m_status, STATUS_COLOURING);
+  };
+  struct Heap {
+    int32_t used_blocks = 0, used_bytes = 0;
+    size_t malloced = 0;   // all the process has from the C library, whatever the far heap keeps
+  };
+  auto heap = [] {
+    Heap h;
+    nq_countfarheap(__FILE__, __LINE__, 0, &h.used_blocks, &h.used_bytes, nullptr, nullptr);
+    h.malloced = mallinfo2().uordblks;
+    return h;
+  };
+  open_from_chooser();
+  const Heap before = heap();
+  for (int i = 0; i < 40; ++i) open_from_chooser();
+  const Heap after = heap();
+  EXPECT_EQ(after.used_blocks, before.used_blocks);
+  EXPECT_EQ(after.used_bytes, before.used_bytes);
+  EXPECT_LT(after.malloced, before.malloced + 20000) << "one thumbnail's worth in 40 openings";
 }
 
 TEST_F(ColouringScreenTest, OpeningASavedDrawingWithoutItsFilesTakesTheLineDrawing) {
