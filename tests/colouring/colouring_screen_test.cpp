@@ -5,6 +5,9 @@
 // and many openings in a row, also from the chooser without a heap growing.
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -242,7 +245,8 @@ TEST_F(ColouringScreenTest, SavedBandAndThumbnail) {
   EXPECT_FALSE(s->button_visible("Bewaar"));
   EXPECT_TRUE(platform_.drives().exists("C/KELVORA/WUMBEL/TEKEN3.PCX"));
   EXPECT_TRUE(platform_.drives().exists("C/KELVORA/WUMBEL/KLEIN3.PCC"));
-  EXPECT_FALSE(platform_.drives().exists("C/KELVORA/WUMBEL/MALVOSAV.TMP"));
+  for (const char* temp : {"C/KELVORA/WUMBEL/TEKEN3.NEW", "C/KELVORA/WUMBEL/KLEIN3.NEW"})
+    EXPECT_FALSE(platform_.drives().exists(temp)) << temp;
   // The saved files shown again give the band and the thumbnail box.
   gfx_set_page(0);
   gfx_set_colour(5);
@@ -279,16 +283,34 @@ TEST_F(ColouringScreenTest, SavedBandAndThumbnail) {
   EXPECT_EQ(wrong, 0u);
 }
 
-TEST_F(ColouringScreenTest, ASaveThatCannotBeWrittenLeavesTheOldFilesAlone) {
+TEST_F(ColouringScreenTest, ASaveThatCannotBeWrittenLeavesTheOldPairAlone) {
+  // A read-only drive, and a disk with room for the thumbnail (4.6 kB) but
+  // not for the drawing (18 kB).
+  struct Case {
+    const char* what;
+    bool read_only;
+    rlim_t room;
+  };
+  const Case cases[] = {{"read-only drive", true, RLIM_INFINITY}, {"nearly full disk", false, 10000}};
   open_new(0);
   click(50, 100);
-  platform_.drives().write("C/KELVORA/WUMBEL/TEKEN1.PCX", "the old drawing");
-  platform_.drives().write("C/KELVORA/WUMBEL/KLEIN1.PCC", "the old thumbnail");
-  dos_map_drive(2, DosDrive{platform_.drives().host("C"), true, false});   // C: read-only now
-  screen()->save_drawing();
-  EXPECT_EQ(platform_.drives().read("C/KELVORA/WUMBEL/TEKEN1.PCX"), "the old drawing");
-  EXPECT_EQ(platform_.drives().read("C/KELVORA/WUMBEL/KLEIN1.PCC"), "the old thumbnail");
-  EXPECT_FALSE(platform_.drives().exists("C/KELVORA/WUMBEL/MALVOSAV.TMP"));
+  for (const Case& c : cases) {
+    platform_.drives().write("C/KELVORA/WUMBEL/TEKEN1.PCX", "the old drawing");
+    platform_.drives().write("C/KELVORA/WUMBEL/KLEIN1.PCC", "the old thumbnail");
+    dos_map_drive(2, DosDrive{platform_.drives().host("C"), c.read_only, false});
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{c.room, limit.rlim_max};
+    const auto old_action = signal(SIGXFSZ, SIG_IGN);   // a write past the room fails
+    setrlimit(RLIMIT_FSIZE, &full);
+    screen()->save_drawing();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, old_action);
+    EXPECT_TRUE(platform_.drives().read("C/KELVORA/WUMBEL/TEKEN1.PCX") == "the old drawing") << c.what;
+    EXPECT_TRUE(platform_.drives().read("C/KELVORA/WUMBEL/KLEIN1.PCC") == "the old thumbnail") << c.what;
+    for (const char* temp : {"C/KELVORA/WUMBEL/TEKEN1.NEW", "C/KELVORA/WUMBEL/KLEIN1.NEW"})
+      EXPECT_FALSE(platform_.drives().exists(temp)) << c.what << " " << temp;
+  }
 }
 
 TEST_F(ColouringScreenTest, SaveQuestionBoxButtonsAndTheExactRestore) {
