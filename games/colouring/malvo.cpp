@@ -9,6 +9,7 @@
 #include "foundation/messages.h"
 #include "foundation/tmpstr.h"
 #include "games/colouring/colouring_screen.h"
+#include "games/colouring/drawing_names.h"
 #include "games/colouring/launcher/juppmenu.h"
 #include "screen/cpalette.h"
 #include "screen/critical_error.h"
@@ -71,6 +72,7 @@ int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
 void startup(int argc, char** argv) {
   CScr* scr = make_screen(argc, argv);
   if (!scr) return;
+  recover_saved_drawings(scr);
   int16_t sample_device = 2, music_device = 2;
   gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
                               &music_device);

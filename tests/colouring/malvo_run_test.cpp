@@ -2,6 +2,9 @@
 // plays the colouring book once and ends; "/JUPPO" opens the series menu
 // first and comes back to it after each game; "-REDISPLAYMENU" plays first
 // and then shows the menu. A child's drawing is coloured and saved.
+#include <sstream>
+#include <utility>
+
 #include "support/program_runner.h"
 
 namespace {
@@ -42,6 +45,52 @@ TEST_F(MalvoRunTest, ColourAndSaveADrawingThenEnd) {
   EXPECT_TRUE(fs::exists(root_ / "C/KELVORA/WUMBEL/TEKEN1.PCX"));
   EXPECT_TRUE(fs::exists(root_ / "C/KELVORA/WUMBEL/KLEIN1.PCC"));
   EXPECT_FALSE(fs::exists(root_ / "C/KELVORA/WUMBEL/FOUT.DOC")) << read_text(root_ / "C/KELVORA/WUMBEL/FOUT.DOC");
+}
+
+TEST_F(MalvoRunTest, AKillAtAnyFileCallOfASaveLeavesTheOldOrTheNewPairAfterTheNextStart) {
+  const fs::path series = root_ / "C/KELVORA/WUMBEL";
+  const fs::path drawing = series / "TEKEN1.PCX", thumbnail = series / "KLEIN1.PCC";
+  // C: afresh (the calls a run makes depend on what is there) with an old pair.
+  auto old_pair = [&] {
+    fs::remove_all(root_ / "C");
+    fs::copy(DATA + "/C", root_ / "C", fs::copy_options::recursive);
+    std::ofstream(drawing) << "the old drawing";
+    std::ofstream(thumbnail) << "the old thumbnail";
+  };
+  const std::string save =
+      "wait 2000\npress n\nwait 1000\nclick 100 100\nwait 1500\n"
+      "click 100 250\nwait 1500\npress b\nwait 1500\npress esc\nwait 500\n";
+  // A whole save, its file calls logged: the save's are those that name the pair.
+  old_pair();
+  Env env = headless_env(save, "3");
+  env["KELVORA_FILE_CALLS"] = (root_ / "calls.txt").string();
+  ASSERT_EQ(run({}, env).exit_code, 0);
+  const std::pair<std::string, std::string> new_pair{read_text(drawing), read_text(thumbnail)};
+  ASSERT_NE(new_pair.first, "the old drawing");
+  std::istringstream calls(read_text(root_ / "calls.txt"));
+  int first = 0, last = 0;
+  for (std::string line; std::getline(calls, line);) {
+    if (line.find("\\TEKEN1.") == std::string::npos && line.find("\\KLEIN1.") == std::string::npos) continue;
+    last = std::stoi(line);
+    if (!first) first = last;
+  }
+  ASSERT_GT(first, 0);
+  std::vector<int> became_new;
+  for (int call = first; call <= last; ++call) {
+    old_pair();
+    Env kill = headless_env(save, "3");   // each run writes its script anew
+    kill["KELVORA_KILL_AT_FILE_CALL"] = std::to_string(call);
+    ASSERT_EQ(run({}, kill).exit_code, -1) << "not killed at call " << call;
+    // The next start, ended at once.
+    ASSERT_EQ(run({}, headless_env("wait 1000\npress esc\nwait 500\n", "3")).exit_code, 0) << call;
+    const std::pair<std::string, std::string> pair{read_text(drawing), read_text(thumbnail)};
+    const bool old = pair == std::pair<std::string, std::string>{"the old drawing", "the old thumbnail"};
+    EXPECT_TRUE(old || pair == new_pair) << "a mix or a missing file after a kill at call " << call;
+    if (pair == new_pair) became_new.push_back(call);
+    EXPECT_FALSE(fs::exists(series / "TEKEN1.NEW") || fs::exists(series / "KLEIN1.NEW")) << call;
+  }
+  // Killed before the drawing took its new file the old pair stays; after it, the thumbnail follows.
+  EXPECT_EQ(became_new, std::vector<int>{last}) << "the save's calls " << first << " to " << last;
 }
 
 TEST_F(MalvoRunTest, OrderOfGameAndMenuForEachStartWord) {
