@@ -4,6 +4,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "platform/ascii.h"
 #include "screen/cscr.h"
 #include "screen/gametime.h"
 
@@ -141,7 +142,7 @@ int16_t CScrObj::set_caption(const char* text) {
 char CScrObj::get_hotkey() const {
   if (!m_caption.text || m_hotkeypos < 0 || size_t(m_hotkeypos) >= std::strlen(m_caption.text)) return 0;
   const char c = m_caption.text[m_hotkeypos];
-  return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+  return ascii_upper(c);
 }
 
 int16_t CScrObj::update_word(int16_t* member, int16_t value, CScrObj* obj) {

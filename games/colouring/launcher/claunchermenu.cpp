@@ -5,6 +5,7 @@
 #include "foundation/files.h"
 #include "foundation/keyboard.h"
 #include "games/colouring/launcher/juppmenu.h"
+#include "platform/ascii.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cbuttonbase.h"
@@ -35,7 +36,7 @@ void set_look_defaults(CPixDef* pix) {
 
 // The program chosen by a menu key, 0 for none.
 int16_t program_of_key(int16_t key) {
-  if (key >= 'a' && key <= 'z') key = static_cast<int16_t>(key - 'a' + 'A');
+  key = ascii_upper(key);
   for (const LauncherProgram& program : launcher_programs)
     if (program.command == key) return program.number;
   return 0;

@@ -7,6 +7,7 @@
 #include "foundation/fatal.h"
 #include "foundation/strings.h"
 #include "games/colouring/launcher/clauncherbase.h"
+#include "platform/ascii.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cscr.h"
 
@@ -18,8 +19,8 @@ constexpr const char* MODULE = "juppmenu";
 bool same_word(const char* text, const char* word) {
   for (; *text && *word; ++text, ++word) {
     char a = *text, b = *word;
-    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+    a = ascii_upper(a);
+    b = ascii_upper(b);
     if (a != b) return false;
   }
   return *text == *word;
