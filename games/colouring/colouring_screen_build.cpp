@@ -3,6 +3,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/paths.h"
 #include "games/colouring/cback.h"
@@ -30,7 +31,7 @@ struct ButtonSpec {
 };
 const ButtonSpec MYSTERY_BUTTON = {"Mysterie", 360, 0, 2, 'M', "MYSTERY.LCI", true, "BUT5TMP.PCC"};
 const ButtonSpec BAR_BUTTONS[] = {
-    {"Einde", 365, 0, 0, 27, "EINDE.LCI", false, "BUT1TMP.PCC"},
+    {"Einde", 365, 0, 0, KEY_ESC, "EINDE.LCI", false, "BUT1TMP.PCC"},
     {"Bewaar", 365, 0, 1, 'B', "BEWAAR.LCI", true, "BUT2TMP.PCC"},
     {"Nieuw", 365, 1, 0, 'N', "NIEUW.LCI", false, "BUT3TMP.PCC"},
     {"Oud", 365, 1, 1, 'O', "OUD.LCI", false, "BUT4TMP.PCC"},

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "foundation/fatal.h"
+#include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "games/courier/cbrlist.h"
 #include "platform/host.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* MODULE = "cbrlist";
 const char* const DEFAULT_BUTTONS[] = {"Ok", "Stop", nullptr};
-const int16_t DEFAULT_KEYS[] = {13, 27};
+const int16_t DEFAULT_KEYS[] = {KEY_ENTER, KEY_ESC};
 
 // Moves each edge of the area inside the bounds.
 void clip_to(CArea& area, const CArea& bounds) {
