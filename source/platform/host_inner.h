@@ -27,11 +27,15 @@ Backend* host_backend();
 // text screen with no terminal to show it).
 void host_need_window();
 // Presents when something visible changed, at most 70 times a second
-// unless forced; handles a pending close request.
+// unless forced.
 void host_present_due(bool force);
 // When a present held back by the rate limit falls due; UINT64_MAX for none.
 uint64_t host_present_deadline();
-void host_handle_close();
+// A close request (the window closed) presses Alt-X, so each program ends
+// the way it does on that key; the keys are let go a moment later. When
+// they are, UINT64_MAX while none are held.
+void host_handle_close(uint64_t now);
+uint64_t host_close_release();
 
 // Virtual clock (headless.cpp). Reads step it on by kVirtualStep.
 constexpr uint64_t kVirtualStep = 10;

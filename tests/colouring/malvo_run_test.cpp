@@ -44,6 +44,36 @@ TEST_F(MalvoRunTest, ColourAndSaveADrawingThenEnd) {
   EXPECT_FALSE(fs::exists(root_ / "C/KELVORA/WUMBEL/FOUT.DOC")) << read_text(root_ / "C/KELVORA/WUMBEL/FOUT.DOC");
 }
 
+// Closing the window is Alt-X: a changed drawing brings the save question,
+// which waits for its answer; "J" saves the drawing, "N" leaves it. From the
+// series menu's game the program ends too, without the menu again.
+TEST_F(MalvoRunTest, ClosingTheWindowAsksToSaveAChangedDrawing) {
+  struct Case {
+    const char* word;
+    const char* answer;
+    bool saved;
+  };
+  const Case cases[] = {{"", "j", true}, {"", "n", false}, {"/JUPPO", "j", true}};
+  for (const Case& c : cases) {
+    const std::string word = c.word;
+    const std::string script = "wait 2000\n" + std::string(word.empty() ? "" : "press k\nwait 2000\n") +
+                               "press n\nwait 1000\nclick 100 100\nwait 1500\nclick 100 250\nwait 1500\n"
+                               "close\nwait 3000\n" +
+                               capture("question") + "press " + c.answer + "\nwait 1500\n";
+    const fs::path drawing = root_ / "C/KELVORA/WUMBEL/TEKEN1.PCX";
+    fs::remove(drawing);
+    const Outcome r =
+        run(word.empty() ? std::vector<std::string>{} : std::vector<std::string>{word}, headless_env(script, "3"));
+    EXPECT_EQ(r.exit_code, 0) << word << c.answer << r.err;
+    const Image question = shot("question");
+    ASSERT_FALSE(question.empty()) << word << c.answer;
+    EXPECT_EQ(question.width, 640) << word << c.answer;
+    EXPECT_EQ(question.at(230, 240), 0x55FFFFu) << word << c.answer << ": the \"Ja\" button";
+    EXPECT_EQ(fs::exists(drawing), c.saved) << word << c.answer;
+    fs::remove(capture_path("question"));
+  }
+}
+
 TEST_F(MalvoRunTest, OrderOfGameAndMenuForEachStartWord) {
   struct Case {
     const char* word;

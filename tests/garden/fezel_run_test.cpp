@@ -73,6 +73,31 @@ TEST_F(FezelRunTest, AltXEndsTheLoopAtOnce) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
+// Closing the window is Alt-X: play ends at once, with the turn count of
+// the program's own end; with the quit question open the program ends once
+// the question is answered, and waits for that.
+TEST_F(FezelRunTest, ClosingTheWindowEndsLikeAltXOnceAQuestionIsAnswered) {
+  struct Case {
+    const char* name;
+    const char* script;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"in play", "wait 12000\npress esc\nwait 1500\nclose\n", 0},
+      {"question open", "wait 12000\npress esc\nwait 1500\npress esc\nwait 1500\nclose\nwait 1000\n", 3},
+      {"question answered", "wait 12000\npress esc\nwait 1500\npress esc\nwait 1500\nclose\nwait 1000\npress n\n", 0},
+  };
+  for (const Case& c : cases) {
+    auto env = headless_env(c.script, "1");
+    env["WENDRIX"] = "1";
+    const Outcome r = run({}, env);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.name << r.err;
+    if (c.exit_code == 0) {
+      EXPECT_NE(r.err.find(" gamelib turns\n"), std::string::npos) << c.name << r.err;
+    }
+  }
+}
+
 // The option list is text: the headless backend keeps it to itself, so this
 // run has a terminal of its own (and no display, so no window opens).
 class FezelTerminalTest : public FezelRunTest {
