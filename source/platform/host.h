@@ -28,6 +28,12 @@ void host_present();
 // screen after the key (the series menu after a game) ends instead.
 bool host_closed();
 
+// A safe point of the program: no file is being written. After SIGTERM,
+// SIGHUP or SIGINT the program ends here, asking nothing: its streams are
+// flushed, the terminal is restored and it ends by that signal. Called
+// between two turns of the screen's loop and in every wait of the platform.
+void host_end_if_signalled();
+
 // Faults of the program (SIGSEGV, SIGFPE) go to the handler, which runs on
 // a stack of its own, so a stack overflow reaches it too.
 void host_install_fault_handler(void (*handler)(int));

@@ -89,6 +89,12 @@ void term_cursor(int row, int column);
 void term_start_input();
 // Feeds what the terminal typed as scan codes.
 void term_poll_input();
+// Leaves raw mode (also from a signal handler).
+void term_restore();
+
+// SIGTERM, SIGHUP and SIGINT end the program at its next safe point
+// (signals.cpp).
+void signals_install();
 
 // The console (console.cpp).
 void console_reset();

@@ -201,6 +201,7 @@ void pc_outb(uint16_t port, uint8_t value) {
 void pc_poll() { poll(); }
 
 void pc_idle() {
+  host_end_if_signalled();
   uint64_t now = poll();
   if (host_settings().headless) vclock_set(std::min(next_event(now), now + kIdleStep));
   else sleep_until_change(now);
@@ -208,6 +209,7 @@ void pc_idle() {
 
 void pc_wait_until(uint64_t deadline_micros) {
   for (;;) {
+    host_end_if_signalled();
     uint64_t now = poll();
     if (now >= deadline_micros) return;
     if (host_settings().headless) {

@@ -74,6 +74,49 @@ TEST_F(MalvoRunTest, ClosingTheWindowAsksToSaveAChangedDrawing) {
   }
 }
 
+// Whether a PCX file is whole: its runs give every row of every plane that
+// its header promises.
+bool whole_pcx(const fs::path& path) {
+  const std::string text = read_text(path);
+  const auto* b = reinterpret_cast<const uint8_t*>(text.data());
+  if (text.size() < 128 || b[0] != 0x0A) return false;
+  auto word = [b](size_t at) { return static_cast<size_t>(b[at] | b[at + 1] << 8); };
+  const size_t rows = word(10) - word(6) + 1, needed = rows * b[65] * word(66);
+  size_t have = 0;
+  for (size_t i = 128; i < text.size() && have < needed; ++i) {
+    if ((b[i] & 0xC0) != 0xC0) {
+      ++have;
+    } else if (++i < text.size()) {
+      have += b[i - 1] & 0x3F;
+    }
+  }
+  return have >= needed;
+}
+
+// SIGTERM, SIGHUP and SIGINT end the program within a second, asking
+// nothing, by that signal, with every saved file whole: the signals come
+// while the drawing is coloured and saved again and again.
+TEST_F(MalvoRunTest, ASignalEndsTheProgramAtOnceWithItsFilesWhole) {
+  std::string script = "wait 2000\npress n\nwait 1000\nclick 100 100\nwait 1500\n";
+  for (int i = 0; i < 300; ++i)
+    script += std::string(i % 2 ? "click 310 393" : "click 360 393") +
+              "\nwait 50\nclick 100 250\nwait 50\npress b\nwait 100\n";
+  const fs::path folder = root_ / "C/KELVORA/WUMBEL";
+  const int signals[] = {SIGTERM, SIGHUP, SIGINT};
+  for (int delay_ms = 150; delay_ms <= 600; delay_ms += 150) {   // the saves take about 0.7 s
+    const int signal = signals[delay_ms / 150 % 3];
+    std::chrono::milliseconds took{};
+    const Outcome r = run_and_signal({}, headless_env(script, "0"), std::chrono::milliseconds(delay_ms), signal, took);
+    EXPECT_EQ(r.signal, signal) << delay_ms << " ms: " << r.err;
+    EXPECT_LT(took.count(), 1000) << delay_ms;
+    for (const char* name : {"TEKEN1.PCX", "KLEIN1.PCC"}) {
+      if (fs::exists(folder / name)) {
+        EXPECT_TRUE(whole_pcx(folder / name)) << name << " after " << delay_ms << " ms";
+      }
+    }
+  }
+}
+
 TEST_F(MalvoRunTest, OrderOfGameAndMenuForEachStartWord) {
   struct Case {
     const char* word;
