@@ -99,6 +99,23 @@ TEST_F(WobranRunTest, AltXOnTheBiosKeyboardShowsTheClosingPictureOnceAndEnds) {
   EXPECT_EQ(r.err.find("turns this game"), std::string::npos) << r.err;   // WENDRIX unset
 }
 
+// Closing the window is Alt-X: with the keyboard interrupt the game ends at
+// once with its turn count, on the BIOS keyboard through the closing picture.
+TEST_F(WobranRunTest, ClosingTheWindowEndsTheWayAltXDoes) {
+  auto env = headless_env(capture(1500, "board") + "close\n", "2");
+  env["WENDRIX"] = "1";
+  const Outcome r = run({}, env);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(" turns this game"), std::string::npos) << r.err;
+
+  const Outcome bios = run({"/no9"}, headless_env(capture(1500, "board") + "close\n" + capture(6500, "closing"), "3"));
+  EXPECT_EQ(bios.exit_code, 0) << bios.err;
+  const Image board = image("board"), closing = image("closing");
+  ASSERT_FALSE(board.empty());
+  ASSERT_FALSE(closing.empty());
+  expect_closing_picture(closing, board);
+}
+
 TEST_F(WobranRunTest, AMissingLevelFileIsReported) {
   // A program folder of its own, without the level file.
   const fs::path own = root_ / "P";

@@ -88,6 +88,24 @@ TEST_F(TronselRunTest, AltXInTheMainMenuEndsTheProgram) {
   expect_clean_run(r);
 }
 
+// Closing the window is Alt-X: from the main menu, and from a game started
+// in the series menu, the program ends and hands over to the return program
+// as at its own end; from the series menu's game it does not go back to the
+// menu.
+TEST_F(TronselRunTest, ClosingTheWindowEndsTheProgram) {
+  const std::vector<std::vector<std::string>> starts = {{}, {"/JUPPO"}};
+  for (const auto& start : starts) {
+    std::vector<std::string> args = start;
+    args.push_back("/MP:\\KSTUB\\KSTUB.EXE");
+    const std::string script = start.empty() ? std::string(TO_MENU) + "close\n"
+                                             : "wait 5000\npress o\nwait 3000\n"
+                                               "click 320 390\nwait 1500\nclose\n";
+    fs::remove(kstub_out());
+    expect_clean_run(run(args, headless_env(script, "3")));
+    EXPECT_TRUE(fs::exists(kstub_out())) << start.size();
+  }
+}
+
 // From the series menu ("o" chooses Tronsel): Alt-X in the game returns to
 // the series menu, and the next game starts afresh, at the main menu.
 TEST_F(TronselRunTest, ASecondGameFromTheSeriesMenuStartsAfresh) {
