@@ -97,6 +97,12 @@ void CQuery::handle_key(CMessage* message) {
   int16_t answer = -1;
   if (key == 0) {
     m_keys.update();
+    // Esc on the key-down table cancels as the Esc key code does.
+    if (m_keys.pressed(SCAN_ESC) && (m_options & QUERY_CANCELABLE)) {
+      *m_result = QUERY_CANCELLED;
+      message->m_handled = 1;
+      return;
+    }
     answer = answer_by_held_key();
   } else if (key == KEY_ESC || key == KEY_ALT_X) {
     if (!(m_options & QUERY_CANCELABLE)) return;

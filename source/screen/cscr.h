@@ -120,7 +120,8 @@ class CScr : public CAny {
 
   // Accessors and forwarders.
   CPixDef* get_pixdefs() const { return m_pixdefs; }
-  CSound* get_sounddevice() const;
+  CSound* get_sounddevice() const;   // asserts when none is installed
+  bool has_sounddevice() const { return m_sounddevice != nullptr; }
   const char* get_resourcedir() const;
   const char* get_resourcefilepath() const;
   CTimer* get_clock() const { return m_clock; }
