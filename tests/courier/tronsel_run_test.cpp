@@ -1,6 +1,7 @@
 // TRONSEL run as a program on the headless backend: the welcome, the main
 // menu, an assignment skipped to its congratulation, the atlas with the
 // browser list, and Alt-X back out through the launcher.
+#include <cstdint>
 #include <string>
 
 #include "support/program_runner.h"
@@ -140,10 +141,20 @@ TEST_F(TronselRunTest, DamagedAtlasesStillPlay) {
   EXPECT_NE(error_document().find("overgeslagen"), std::string::npos) << error_document();
 }
 
-TEST_F(TronselRunTest, AnAtlasTooLargeForItsBufferIsRefused) {
-  const Outcome r = run({}, with_atlas("TOOBIG", "wait 4000\npress enter\nwait 1000\n", "2"));
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(error_document().find("TRONSEL.LST is te groot"), std::string::npos) << error_document();
+// The report gives the file's true size, also past 2 GB (a sparse file).
+TEST_F(TronselRunTest, AnAtlasTooLargeForItsBufferIsRefusedWithItsSize) {
+  const uintmax_t padded = fs::file_size(DATA + "/T/ATLAS/TOOBIG.LST");
+  for (const uintmax_t size : {padded, uintmax_t{3} << 30}) {
+    SCOPED_TRACE(size);
+    fs::remove_all(root_ / "P");
+    fs::remove(root_ / "C/KELVORA/WUMBEL/FOUT.DOC");
+    const Env env = with_atlas("TOOBIG", "wait 4000\npress enter\nwait 1000\n", "2");
+    fs::resize_file(root_ / "P/TRONSEL/TRONSEL.LST", size);
+    const Outcome r = run({}, env);
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string report = "TRONSEL.LST is te groot (" + std::to_string(size) + " bytes)";
+    EXPECT_NE(error_document().find(report), std::string::npos) << error_document();
+  }
 }
 
 TEST_F(TronselRunTest, EscOnTheWorldMapOpensTheMainMenuAgain) {
