@@ -89,13 +89,14 @@ bool CCourierGame::read_atlas_file() {
     assert_fail("m_fpEditFile", MODULE, __LINE__, "%s ontbreekt", ATLAS_FILE);
     return false;
   }
-  int32_t length = -1;
-  if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = static_cast<int32_t>(std::ftell(m_fpEditFile));
+  // The host's own width: a file past 2 GB is refused with its true size.
+  long length = -1;
+  if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = std::ftell(m_fpEditFile);
   fio_seek(m_fpEditFile, 0, 0);
   // The whole atlas lives in one heap block; a bigger file is refused.
   if (length < 0 || static_cast<uint32_t>(length) > ATLAS_MAX_BYTES) {
     fio_closeptr(&m_fpEditFile);
-    assert_fail("m_FileBuffer", MODULE, __LINE__, "%s is te groot (%ld bytes)", ATLAS_FILE, long{length});
+    assert_fail("m_FileBuffer", MODULE, __LINE__, "%s is te groot (%ld bytes)", ATLAS_FILE, length);
     return false;
   }
   m_FileBuffer = static_cast<char*>(nq_malloc(length > 0 ? static_cast<uint32_t>(length) : 1u));

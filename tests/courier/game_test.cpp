@@ -7,6 +7,8 @@
 
 #include "courier_fixture.h"
 #include "foundation/errors.h"
+#include "foundation/keyboard.h"
+#include "foundation/messages.h"
 #include "foundation/strings.h"
 #include "games/courier/cassign.h"
 #include "games/courier/cmsgbox.h"
@@ -301,3 +303,33 @@ TEST_F(GameTest, ThePointerHighlightsWhatItIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Report {
+  std::string file;
+  int line;
+};
+std::vector<Report> reports;
+int16_t record(const char* file, int line, const char*) {
+  reports.push_back({file ? file : "", line});
+  return 0;
+}
+
+// F10 writes the heap summary from line 204. (Its heap check, from line 205,
+// walks the same heap after it and so never finds damage the summary missed.)
+TEST_F(GameTest, F10NamesItsOwnReportLines) {
+  game_->m_bStarted = 1;
+  reports.clear();
+  msg_set_callback(record);
+  CMessage key(MSG_KEY, KEY_F10, 0, nullptr, 0);
+  game_->handle_message(&key);
+  msg_set_callback(nullptr);
+  ASSERT_GE(reports.size(), 6u) << "the summary";
+  for (const Report& r : reports) {
+    EXPECT_EQ(r.file, "ctronsel");
+    EXPECT_EQ(r.line, 204);
+  }
+}
+
+}   // namespace

@@ -1,6 +1,7 @@
 // TRONSEL run as a program on the headless backend: the welcome, the main
 // menu, an assignment skipped to its congratulation, the atlas with the
 // browser list, and Alt-X back out through the launcher.
+#include <cstdint>
 #include <string>
 
 #include "support/program_runner.h"
@@ -121,6 +122,27 @@ TEST_F(TronselRunTest, ASecondGameFromTheSeriesMenuStartsAfresh) {
   EXPECT_EQ(second.at(320, 56), CYAN) << "its main menu, without the welcome";
 }
 
+// The series menu after a game played in the atlas, the pointer moved over
+// the map: the first program button holds the focus again, its frame drawn
+// as when the menu first opened (the game's "Hoofdmenu" button, on the level
+// below the menu, must not keep it).
+TEST_F(TronselRunTest, TheSeriesMenuKeepsItsFirstButtonsFocusAfterAGame) {
+  const std::string script = std::string("wait 5000\n") + shot("first") + "press o\nwait 3000\n" +
+                             "click 320 390\nwait 1500\nclick 320 395\nwait 2000\n" +
+                             "mouse 300 200\nwait 300\nmouse 420 260\nwait 300\n" + ALT_X + "wait 2000\n" +
+                             shot("back") + ALT_X;
+  const Outcome r = run({"/JUPPO"}, headless_env(script, "2"));
+  expect_clean_run(r);
+  const Image first = capture("first"), back = capture("back");
+  ASSERT_EQ(back.width, 320);
+  // The buttons' row: the first button at columns 5-79, the second beside it.
+  EXPECT_NE(first.at(5, 210), first.at(80, 210)) << "the focus frame at the first opening";
+  int changed = 0;
+  for (int y = 180; y < back.height; ++y)
+    for (int x = 0; x < back.width; ++x) changed += first.at(x, y) != back.at(x, y);
+  EXPECT_EQ(changed, 0) << "the buttons' row as at the first opening";
+}
+
 // The damaged atlases of the sample data: each still gives a playable atlas
 // with its browser list; a sub-region naming itself or a region above it is
 // skipped with a note in the error document.
@@ -137,10 +159,20 @@ TEST_F(TronselRunTest, DamagedAtlasesStillPlay) {
   EXPECT_NE(error_document().find("overgeslagen"), std::string::npos) << error_document();
 }
 
-TEST_F(TronselRunTest, AnAtlasTooLargeForItsBufferIsRefused) {
-  const Outcome r = run({}, with_atlas("TOOBIG", "wait 4000\npress enter\nwait 1000\n", "2"));
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(error_document().find("TRONSEL.LST is te groot"), std::string::npos) << error_document();
+// The report gives the file's true size, also past 2 GB (a sparse file).
+TEST_F(TronselRunTest, AnAtlasTooLargeForItsBufferIsRefusedWithItsSize) {
+  const uintmax_t padded = fs::file_size(DATA + "/T/ATLAS/TOOBIG.LST");
+  for (const uintmax_t size : {padded, uintmax_t{3} << 30}) {
+    SCOPED_TRACE(size);
+    fs::remove_all(root_ / "P");
+    fs::remove(root_ / "C/KELVORA/WUMBEL/FOUT.DOC");
+    const Env env = with_atlas("TOOBIG", "wait 4000\npress enter\nwait 1000\n", "2");
+    fs::resize_file(root_ / "P/TRONSEL/TRONSEL.LST", size);
+    const Outcome r = run({}, env);
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string report = "TRONSEL.LST is te groot (" + std::to_string(size) + " bytes)";
+    EXPECT_NE(error_document().find(report), std::string::npos) << error_document();
+  }
 }
 
 TEST_F(TronselRunTest, EscOnTheWorldMapOpensTheMainMenuAgain) {

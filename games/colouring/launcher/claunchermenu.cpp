@@ -75,6 +75,10 @@ void CLauncherMenu::set_up() {
     end->set_caption("");
   }
   add_program_buttons();
+  // A button on the program's own base level (TRONSEL's "Hoofdmenu") may have
+  // taken the focus while this level was still empty: the first program
+  // button takes it back.
+  scr->pick_focus();
 }
 
 void CLauncherMenu::add_program_buttons() {
