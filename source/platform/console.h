@@ -1,7 +1,7 @@
 // The DOS console: the 80x25 text screen that standard output and standard
 // error reach, and the console keyboard (no echo). On the host the text screen
 // is shown in the terminal when the program runs in one, else in the window;
-// headless runs keep it as text for the tests.
+// headless runs keep it as text for the tests and copy its text to stderr.
 #pragma once
 #include <cstdarg>
 #include <cstdio>

@@ -25,11 +25,13 @@ enum {
 };
 
 // Set-up, called by host_startup: maps the drives (KELVORA_DRIVES or the
-// defaults), sets KELVORA when unset, seeds the per-user C: drive, works out
-// the program's DOS path and makes the program's directory current. A
-// KELVORA_DRIVES entry that cannot be used ends the program with a line on
-// stderr and exit code DOS_EXIT_BAD_DRIVES. Seeding copies each missing file
-// whole or not at all and overwrites nothing.
+// defaults), sets KELVORA when unset, seeds a writable C: drive (the default
+// per-user one or the map's) from the sample data tree's C, works out the
+// program's DOS path and makes the program's directory current. A
+// KELVORA_DRIVES entry that cannot be used, or a KELVORA_DATA that names no
+// sample data tree (a folder with C, D and P), ends the program with a line
+// on stderr and exit code DOS_EXIT_BAD_DRIVES. Seeding copies each missing
+// file whole or not at all and overwrites nothing.
 constexpr int DOS_EXIT_BAD_DRIVES = 2;
 void dos_startup(int argc, char** argv);
 // Forgets all state: drives, current directories, handles, memory (tests).
@@ -162,6 +164,10 @@ std::string dos_find_program(const std::string& name);
 bool cdrom_installed(int* drive_count, int* first_drive);
 bool cdrom_drive_check(int drive);            // 0 = A
 int cdrom_version();                          // major << 8 | minor: 2.21
+// For a program that ends because the drive is no CD-ROM drive: one line on
+// stderr naming the drive (none for a letter outside A-Z) and where the map
+// came from, KELVORA_DRIVES or the defaults.
+void cdrom_report_missing(char letter);
 
 // The program's own path as a DOS path ("" when unknown).
 const char* dos_program_path();

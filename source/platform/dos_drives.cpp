@@ -36,6 +36,8 @@ using namespace dos;
 
 namespace {
 
+constexpr int kDriveC = 2, kDriveD = 3, kDriveP = 15;
+
 bool valid_drive(int drive) { return drive >= 0 && drive < kDrives; }
 
 std::string canonical(const std::string& host) {
@@ -156,17 +158,43 @@ std::string data_tree() {
   return exe_dir() + "/../data";
 }
 
+// A KELVORA_DATA that is set must name a sample data tree: a folder with the
+// folders C, D and P. False with what is wrong.
+bool data_tree_usable(std::string& error) {
+  const char* data = getenv("KELVORA_DATA");
+  if (!data || !*data) return true;
+  const std::string named = "\"" + std::string(data) + "\": ";
+  if (!is_dir(data)) {
+    error = named + "no such folder";
+    return false;
+  }
+  for (const char* part : {"C", "D", "P"}) {
+    if (!is_dir(std::string(data) + "/" + part)) {
+      error = named + "no folder " + part + " in it (a sample data tree holds C, D and P)";
+      return false;
+    }
+  }
+  return true;
+}
+
+// A writable C: gets the files the sample data brings for it that it lacks,
+// the series folder among them, whether the map is the default or
+// KELVORA_DRIVES.
+void seed_drive_c() {
+  const DosDrive* c = dos_drive(kDriveC);
+  if (c && !c->read_only) seed(data_tree() + "/C", c->host_root);
+}
+
 void map_defaults() {
   std::string data = data_tree();
   std::string user = user_drive_dir();
   if (!user.empty() && make_dirs(user)) {
-    seed(data + "/C", user);
-    dos_map_drive(2, DosDrive{user, false, false});
+    dos_map_drive(kDriveC, DosDrive{user, false, false});
   } else {
     fprintf(stderr, "kelvora: no writable C: drive (set HOME or KELVORA_DRIVES)\n");
   }
-  if (is_dir(data + "/D")) dos_map_drive(3, DosDrive{data + "/D", true, true});
-  if (is_dir(data + "/P")) dos_map_drive(15, DosDrive{data + "/P", true, false});
+  if (is_dir(data + "/D")) dos_map_drive(kDriveD, DosDrive{data + "/D", true, true});
+  if (is_dir(data + "/P")) dos_map_drive(kDriveP, DosDrive{data + "/P", true, false});
 }
 
 // Maps one "L=/host/dir[,ro][,cdrom]" entry; false with what is wrong.
@@ -361,6 +389,23 @@ std::string dos_full_path(const char* path) {
   return normalize(path, p, true) == DOS_OK && state().mapped[p.drive] ? p.text() : std::string();
 }
 
+void cdrom_report_missing(char letter) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  const bool named = letter >= 'A' && letter <= 'Z';
+  const std::string drive = named ? " " + std::string(1, letter) + ":" : "";
+  const char* setting = getenv("KELVORA_DRIVES");
+  if (setting && *setting) {
+    fprintf(stderr,
+            "kelvora: KELVORA_DRIVES maps no CD-ROM drive%s (an entry \"%c=/path/of/the/disc,cdrom,ro\" adds one)\n",
+            drive.c_str(), named ? letter : 'D');
+    return;
+  }
+  const std::string disc = data_tree() + "/D";
+  const std::string found = is_dir(disc) ? disc + " is the CD-ROM drive D:" : "there is no folder " + disc;
+  fprintf(stderr, "kelvora: the default drive map has no CD-ROM drive%s (%s); set KELVORA_DATA or KELVORA_DRIVES\n",
+          drive.c_str(), found.c_str());
+}
+
 const char* dos_program_path() { return state().program_path.c_str(); }
 
 void dos_reset() {
@@ -374,6 +419,10 @@ void dos_startup(int argc, char** argv) {
   dos_reset();
   const char* setting = getenv("KELVORA_DRIVES");
   std::string error;
+  if (!data_tree_usable(error)) {
+    fprintf(stderr, "kelvora: KELVORA_DATA: %s\n", error.c_str());
+    exit(DOS_EXIT_BAD_DRIVES);
+  }
   if (setting && *setting) {
     // A program on a wrong drive map would fail later and less clearly.
     if (!dos_map_from_setting(setting, error)) {
@@ -383,6 +432,7 @@ void dos_startup(int argc, char** argv) {
   } else {
     map_defaults();
   }
+  seed_drive_c();
   // The second character of KELVORA names the series drive, where programs
   // write; by default that is the writable C:.
   setenv("KELVORA", "-C", 0);

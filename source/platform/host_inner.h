@@ -82,7 +82,7 @@ void pc_reset_interrupts();
 // The terminal the program runs in (terminal.cpp).
 void term_reset();
 bool term_active();                 // stdin and stdout are a terminal, no headless
-void term_echo(const char* text, size_t n);
+void term_echo(const char* text, size_t n);   // to the terminal, or stderr when headless
 void term_clear();
 void term_cursor(int row, int column);
 // Starts reading keys from the terminal (raw mode) when it is active.

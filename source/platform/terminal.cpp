@@ -1,7 +1,7 @@
 // The terminal a program runs in: the text screen's output mirrored to it
-// (code page 437 shown as UTF-8), and, once the program waits for keys, the
-// terminal read in raw mode with its bytes and escape sequences turned into
-// key presses of a US-layout keyboard.
+// (code page 437 shown as UTF-8; in headless runs to stderr instead), and,
+// once the program waits for keys, the terminal read in raw mode with its
+// bytes and escape sequences turned into key presses of a US-layout keyboard.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -56,14 +56,16 @@ void append_utf8(std::string& out, char16_t c) {
   }
 }
 
-void write_out(const std::string& s) {
+void write_to(int fd, const std::string& s) {
   size_t done = 0;
   while (done < s.size()) {
-    ssize_t n = write(STDOUT_FILENO, s.data() + done, s.size() - done);
+    ssize_t n = write(fd, s.data() + done, s.size() - done);
     if (n <= 0) return;
     done += static_cast<size_t>(n);
   }
 }
+
+void write_out(const std::string& s) { write_to(STDOUT_FILENO, s); }
 
 // A program ended by SIGQUIT leaves the terminal as it found it (the other
 // signals that end a program are signals.cpp's).
@@ -231,15 +233,21 @@ bool term_active() {
   return t.active;
 }
 
+// The text screen's output shown in the terminal. A headless run shows the
+// text screen nowhere, so its text (reports, the option list, the settings
+// questions) is copied to stderr, without the controls that only move the
+// cursor or ring.
 void term_echo(const char* text, size_t n) {
-  if (!term_active()) return;
+  const bool terminal = term_active();
+  if (!terminal && !host_settings().headless) return;
   std::string out;
   for (size_t i = 0; i < n; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) append_utf8(out, kCp437High[c - 0x80]);
-    else if (c >= 0x20 || c == '\a' || c == '\b' || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
+    else if (c >= 0x20 || c == '\t' || c == '\n') out += static_cast<char>(c);
+    else if (terminal && (c == '\a' || c == '\b' || c == '\r')) out += static_cast<char>(c);
   }
-  write_out(out);
+  write_to(terminal ? STDOUT_FILENO : STDERR_FILENO, out);
 }
 
 void term_clear() {

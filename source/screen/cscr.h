@@ -292,6 +292,7 @@ class CScr : public CAny {
   CPalette* m_startup_palette = nullptr;
   char* m_DemoWumbelPath = nullptr;
   char* m_DemoCDPath = nullptr;
+  CAStr m_fontfailed;   // the font file whose load failed last, for the report
 
  private:
   static int16_t m_turndepth;

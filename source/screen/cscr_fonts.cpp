@@ -6,8 +6,22 @@
 #include "foundation/memory.h"
 #include "foundation/paths.h"
 #include "foundation/strings.h"
+#include "foundation/tmpstr.h"
 #include "screen/cfont.h"
 #include "screen/cscr.h"
+
+namespace {
+
+// A text measured in a font that is not there. When a font file failed to
+// load, the report names it: the likely cause is that file, damaged or
+// missing, rather than a fault of the program.
+void assert_font(const CScr& scr, int16_t n, int line) {
+  if (scr.font_valid(n)) return;
+  if (!scr.m_fontfailed.text) return assert_fail(__FILE__, line, tmpstr("font_valid(n)"));
+  assert_fail(tmpstr("font_valid(n)"), __FILE__, line, "Lettertype %s kon niet geladen worden", scr.m_fontfailed.text);
+}
+
+}   // namespace
 
 bool CScr::font_valid(int16_t n) const {
   return n >= 0 && n < SCR_FONTSLOTS && m_fontslots[n] && m_fontslots[n]->is_loaded();
@@ -33,6 +47,8 @@ int16_t CScr::load_font(const char* name) {
   char* path = path_join(m_resourcedir, fnamep(name));
   if (!path) return UL_NOMEM;
   const int16_t err = m_fontslots[n]->load(path);
+  if (err != UL_OKAY) m_fontfailed.set(path);
+  else if (m_fontfailed.text && strieq(fnamep(m_fontfailed.text), fnamep(path))) m_fontfailed.clear();
   nq_free(path);
   if (err == UL_OKAY) m_fontuses[n] = 1;
   return err;
@@ -55,12 +71,12 @@ int16_t CScr::release_font(int16_t* n) {
 const char* CScr::font_name(int16_t n) const { return font_valid(n) ? m_fontslots[n]->name() : nullptr; }
 
 int16_t CScr::text_width(int16_t n, const char* text, int16_t len) {
-  UL_ASSERT(font_valid(n));
+  assert_font(*this, n, __LINE__);
   return font_valid(n) ? m_fontslots[n]->text_width(text, len) : int16_t{0};
 }
 
 int16_t CScr::text_height(int16_t n, const char* text, int16_t len) {
-  UL_ASSERT(font_valid(n));
+  assert_font(*this, n, __LINE__);
   return font_valid(n) ? m_fontslots[n]->text_height(text, len) : int16_t{0};
 }
 

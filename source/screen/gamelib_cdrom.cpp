@@ -65,6 +65,8 @@ int16_t gamelib_cdromerror(char letter, int16_t check_result) {
   }
   con_printf("Als u er zeker van bent dat u alles goed ingesteld heeft kunt u met de\n");
   con_printf("opstartparameter /HELPDESK meer informatie krijgen.\n");
+  // The DOS text speaks of MSCDEX; on the host the drive map is at fault.
+  if (check_result == GAMELIB_CDROM_NOEXTENSION || check_result == GAMELIB_CDROM_NODRIVE) cdrom_report_missing(letter);
   fatal_exit();
   std::exit(1);
 }

@@ -1,7 +1,8 @@
 // MALVO run as a program on the headless backend: without a start word it
 // plays the colouring book once and ends; "/JUPPO" opens the series menu
 // first and comes back to it after each game; "-REDISPLAYMENU" plays first
-// and then shows the menu. A child's drawing is coloured and saved.
+// and then shows the menu. A child's drawing is coloured and saved, also on
+// a C: that was an empty folder.
 #include <sstream>
 #include <utility>
 
@@ -19,6 +20,14 @@ class MalvoRunTest : public ProgramRunTest {
 };
 
 constexpr uint32_t BLUE = 0x0000AA;   // colour 1, the first palette cell
+
+// Opens the house, fills its sky with the first colour and saves it.
+const std::string SAVE_THE_HOUSE =
+    "press n\nwait 1000\n"
+    "click 100 100\nwait 1500\n"
+    "click 100 250\nwait 1500\n"
+    "press b\nwait 1500\n"
+    "press esc\nwait 500\n";
 
 TEST_F(MalvoRunTest, ColourAndSaveADrawingThenEnd) {
   const std::string script = "wait 2000\n" + capture("start") +
@@ -164,6 +173,22 @@ TEST_F(MalvoRunTest, ASignalEndsTheProgramAtOnceWithItsFilesWhole) {
       }
     }
   }
+}
+
+// A C: that is an empty folder gets the series folder and the sample
+// files at the start, so the settings are there and the drawing is saved.
+TEST_F(MalvoRunTest, OnAnEmptyCTheSeriesFolderIsMadeAndADrawingSaved) {
+  const fs::path fresh = root_ / "fresh";
+  fs::create_directory(fresh);
+  Env env = headless_env("wait 2000\n" + SAVE_THE_HOUSE, "3");
+  env["KELVORA_DRIVES"] = drive_map(fresh, DATA + "/P", DATA + "/D");
+  const Outcome r = run({}, env);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const fs::path series = fresh / "KELVORA/WUMBEL";
+  EXPECT_EQ(read_text(series / "WUMBEL.SYS"), read_text(DATA + "/C/KELVORA/WUMBEL/WUMBEL.SYS"));
+  EXPECT_TRUE(fs::exists(series / "TEKEN1.PCX"));
+  EXPECT_TRUE(fs::exists(series / "KLEIN1.PCC"));
+  EXPECT_FALSE(fs::exists(series / "FOUT.DOC")) << read_text(series / "FOUT.DOC");
 }
 
 TEST_F(MalvoRunTest, OrderOfGameAndMenuForEachStartWord) {

@@ -145,13 +145,12 @@ TEST_F(FatalDeathTest, ReportLinesInBothLanguagesAndForms) {
 TEST_F(FatalDeathTest, ReportRunsTheHandlersFirstAndShowsOnScreen) {
   EXPECT_EXIT(
       {
-        FoundationEnv::show_screen_at_exit();
         fatal_register([] { msg_printf(__FILE__, __LINE__, "handler ran"); }, __FILE__, __LINE__);
         host_script(keys_later("press enter"));
         UL_ASSERT(1 + 1 == 3);
       },
       ::testing::ExitedWithCode(1),
-      "^Fatale fout           : 1 \\+ 1 == 3\nOpgetreden in bestand : FATAL_TEST.CPP op regel [0-9]+\n"
+      "^handler ran\nFatale fout           : 1 \\+ 1 == 3\nOpgetreden in bestand : FATAL_TEST.CPP op regel [0-9]+\n"
       "Situatie omschrijving : <ontbreekt>\nDruk op een toets.\n$");
   EXPECT_EQ(document().rfind("handler ran\r\nFatale fout", 0), 0u);
 }
@@ -238,7 +237,8 @@ TEST_F(FatalDeathTest, FaultSignalsEndThroughTheHandlers) {
           fatal_register([] { std::fputs("undone", stderr); }, __FILE__, __LINE__);
           std::raise(sig);
         },
-        ::testing::ExitedWithCode(1), "^undone$");
+        ::testing::ExitedWithCode(1),
+        std::string("^undone") + (sig == SIGFPE ? "Divide error" : "Stack fault") + "\n$");
   }
 #ifndef KELVORA_SANITIZED  // the sanitizer stops a real division by zero itself
   EXPECT_EXIT(
@@ -249,7 +249,7 @@ TEST_F(FatalDeathTest, FaultSignalsEndThroughTheHandlers) {
         volatile int result = 10 / zero;
         std::exit(result);
       },
-      ::testing::ExitedWithCode(1), "undone$");
+      ::testing::ExitedWithCode(1), "undoneDivide error\n$");
 #endif
 }
 
@@ -267,7 +267,6 @@ TEST_F(FatalDeathTest, AStackOverflowEndsThroughTheHandlers) {
   EXPECT_EXIT(
       {
         utillib_init();
-        FoundationEnv::show_screen_at_exit();
         fatal_register([] { std::fputs("undone\n", stderr); }, __FILE__, __LINE__);
         std::exit(recurse(0));
       },

@@ -124,7 +124,6 @@ TEST(CStackDeathTest, OverflowAndUnderflowAreFatalReports) {
       {
         FoundationEnv env;
         host_script(keys_later("press enter"));
-        FoundationEnv::show_screen_at_exit();
         CStack stack(2);
         stack.push(new Tracked(1));
         stack.push(new Tracked(2));
@@ -135,7 +134,6 @@ TEST(CStackDeathTest, OverflowAndUnderflowAreFatalReports) {
       {
         FoundationEnv env;
         host_script(keys_later("press enter"));
-        FoundationEnv::show_screen_at_exit();
         CStack stack(2);
         stack.pop();
       },

@@ -100,7 +100,8 @@ TEST_F(MemoryDeathTest, TwentySixthAttemptFailsTheAssertion) {
         exhaust_but(0);
         nq_calloc(1, 1);
       },
-      ::testing::ExitedWithCode(1), "^0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 $");
+      ::testing::ExitedWithCode(1),
+      "^0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 Fatale fout           : retrycount < 25\n");
   EXPECT_NE(env.read_c("FOUT.DOC").find(": retrycount < 25\r\n"), std::string::npos);
 }
 

@@ -146,7 +146,6 @@ TEST_F(MessagesDeathTest, UnwritableDocumentShowsAndWaitsForAKey) {
           msg_set_filename("D:\\FOUT.DOC");
           if (c.file_off) msg_file_off();
           fatal_register([] { std::fputs("handlers ran\n", stderr); }, __FILE__, __LINE__);
-          FoundationEnv::show_screen_at_exit();
           host_script(keys_later(c.keys));
           msg_printf(__FILE__, __LINE__, "report");
           std::exit(7);
@@ -198,7 +197,6 @@ TEST_F(MessagesDeathTest, ANameThatIsNoPathIsAFailedAssertion) {
   EXPECT_EXIT(
       {
         host_script(keys_later("press enter"));
-        FoundationEnv::show_screen_at_exit();
         msg_set_filename(std::string(200, 'n').c_str());
       },
       ::testing::ExitedWithCode(1), "Fatale fout           : nq_fname_output");

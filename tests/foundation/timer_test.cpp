@@ -81,7 +81,6 @@ TEST_F(TimerDeathTest, FatalExitRestoresTheVectorWhileInstalled) {
 TEST_F(TimerDeathTest, NegativeWaitIsAFailedAssertion) {
   EXPECT_EXIT(
       {
-        FoundationEnv::show_screen_at_exit();
         host_script(keys_later("press enter"));
         ul_timer_wait(-1);
       },

@@ -75,7 +75,6 @@ TEST(TmpstrDeathTest, TakingTheWholeRingIsAFailedAssertion) {
   EXPECT_EXIT(
       {
         FoundationEnv env;
-        FoundationEnv::show_screen_at_exit();
         host_script(keys_later("press enter"));
         tmpbuf_alloc(tmpbuf_size());
       },
@@ -86,7 +85,6 @@ TEST(TmpstrDeathTest, NoMemoryForTheRing) {
   EXPECT_EXIT(
       {
         FoundationEnv env;
-        FoundationEnv::show_screen_at_exit();
         host_script(keys_later("press enter"));
         nq_set_heap_limit(100);
         tmpstr("x");

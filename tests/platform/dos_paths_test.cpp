@@ -241,6 +241,46 @@ TEST(DosStartup, DefaultDrivesSeedTheUserDrive) {
   unsetenv("KELVORA");
 }
 
+TEST(DosStartup, AWritableCOfTheDriveMapIsSeededToo) {
+  TempDrives drives;
+  drives.write("data/C/KELVORA/WUMBEL/WUMBEL.SYS", "settings");
+  for (const char* part : {"data/D", "data/P", "mine", "disc"}) drives.make_dir(part);
+  setenv("KELVORA_DATA", drives.host("data").c_str(), 1);
+  for (const bool read_only : {true, false}) {
+    const std::string c = "C=" + drives.host("mine") + (read_only ? ",ro" : "");
+    setenv("KELVORA_DRIVES", (c + ";D=" + drives.host("disc") + ",cdrom").c_str(), 1);
+    dos_startup(0, nullptr);
+    EXPECT_EQ(drives.exists("mine/KELVORA"), !read_only);
+  }
+  EXPECT_EQ(drives.read("mine/KELVORA/WUMBEL/WUMBEL.SYS"), "settings");
+  EXPECT_FALSE(drives.exists("disc/KELVORA"));
+  unsetenv("KELVORA_DATA");
+  unsetenv("KELVORA_DRIVES");
+  unsetenv("KELVORA");
+}
+
+TEST(DosStartupDeathTest, AKelvoraDataThatIsNoSampleTreeEndsTheStart) {
+  TempDrives drives;
+  drives.map('C');
+  for (const char* part : {"data/C", "data/D"}) drives.make_dir(part);
+  setenv("KELVORA_DRIVES", drives.drive_map().c_str(), 1);
+  const std::string data = drives.host("data");
+  struct Case {
+    std::string value, problem;
+  };
+  const Case cases[] = {
+      {data + "/missing", "no such folder"},
+      {data, "no folder P in it \\(a sample data tree holds C, D and P\\)"},
+  };
+  for (const Case& c : cases) {
+    setenv("KELVORA_DATA", c.value.c_str(), 1);
+    EXPECT_EXIT(dos_startup(0, nullptr), ::testing::ExitedWithCode(DOS_EXIT_BAD_DRIVES),
+                "^kelvora: KELVORA_DATA: \"" + c.value + "\": " + c.problem + "\n$");
+  }
+  unsetenv("KELVORA_DATA");
+  unsetenv("KELVORA_DRIVES");
+}
+
 // The names in a host folder, hidden ones included.
 std::vector<std::string> names_in(const std::string& dir) {
   std::vector<std::string> names;
@@ -263,6 +303,7 @@ void start_with_no_room_for_writes() {
 TEST(DosStartupDeathTest, ACopyKilledAtItsFirstWriteLeavesNoShortFile) {
   TempDrives drives;
   drives.write("data/C/KELVORA/WUMBEL/WUMBEL.SYS", "settings");
+  for (const char* part : {"data/D", "data/P"}) drives.make_dir(part);
   unsetenv("KELVORA_DRIVES");
   setenv("KELVORA_DATA", drives.host("data").c_str(), 1);
   setenv("XDG_DATA_HOME", drives.host("home").c_str(), 1);

@@ -121,7 +121,6 @@ TEST_F(ScreenSoundDeathTest, ASecondInstallFailsAnAssertion) {
   EXPECT_EXIT(
       {
         host_script(keys_later("press enter"));
-        FoundationEnv::show_screen_at_exit();
         scr().install_sounddevice(2, 2);
       },
       ::testing::ExitedWithCode(1), "m_sounddevice");

@@ -113,7 +113,6 @@ TEST_F(DeviceTest, OneClockOnlyAndNeverAfterTheSoundDevice) {
   EXPECT_EXIT(
       {
         host_script(keys_later("press enter"));
-        FoundationEnv::show_screen_at_exit();
         static int sound_object;
         scr().m_sounddevice = reinterpret_cast<CSound*>(&sound_object);
         scr().install_clock(20);

@@ -228,7 +228,6 @@ TEST_F(StartupTest, OptionListAndCompilationDateEndTheProgram) {
     EXPECT_EXIT(
         {
           host_script(keys_later("press enter"));
-          FoundationEnv::show_screen_at_exit();
           Arguments args({"C:\\TEST.EXE", option});
           start(args);
         },
@@ -248,7 +247,6 @@ TEST_F(StartupTest, OptionListAndCompilationDateEndTheProgram) {
   EXPECT_EXIT(
       {
         host_script(keys_later("press enter"));
-        FoundationEnv::show_screen_at_exit();
         Arguments args({"C:\\TEST.EXE", "/c"});
         start(args);
       },
@@ -357,31 +355,20 @@ TEST_F(CdromTest, CheckLinesInReportMode) {
 
 TEST_F(CdromTest, AWrongDriveEndsTheProgram) {
   EXPECT_EQ(gamelib_cdromerror('D', GAMELIB_CDROM_OK), 0);
-  EXPECT_EXIT(
-      {
-        FoundationEnv::show_screen_at_exit();
-        gamelib_cdromerror('E', GAMELIB_CDROM_NODRIVE);
-      },
-      ::testing::ExitedWithCode(1),
-      "Drive E: wordt niet herkend als CD-ROM drive. Controleer of u de juiste\n"
-      "letter heeft opgegeven, of verander deze door het programma met de opstart-\n"
-      "parameter /CONFIG op te starten.\n\n"
-      "Als u er zeker van bent dat u alles goed ingesteld heeft kunt u met de\n"
-      "opstartparameter /HELPDESK meer informatie krijgen.");
-  EXPECT_EXIT(
-      {
-        FoundationEnv::show_screen_at_exit();
-        gamelib_cdromerror('E', GAMELIB_CDROM_NOEXTENSION);
-      },
-      ::testing::ExitedWithCode(1),
-      "Het stuurbestand voor de CD-ROM drive is niet gevonden. Controleer\n"
-      "of er in uw AUTOEXEC.BAT bestand een regel met \"MSCDEX\" voorkomt.\n\nAls u er zeker");
-  EXPECT_EXIT(
-      {
-        FoundationEnv::show_screen_at_exit();
-        gamelib_cdromerror('E', 7);
-      },
-      ::testing::ExitedWithCode(1), "Onbekende fout!Als u er zeker");
+  EXPECT_EXIT(gamelib_cdromerror('E', GAMELIB_CDROM_NODRIVE), ::testing::ExitedWithCode(1),
+              "Drive E: wordt niet herkend als CD-ROM drive. Controleer of u de juiste\n"
+              "letter heeft opgegeven, of verander deze door het programma met de opstart-\n"
+              "parameter /CONFIG op te starten.\n\n"
+              "Als u er zeker van bent dat u alles goed ingesteld heeft kunt u met de\n"
+              "opstartparameter /HELPDESK meer informatie krijgen.\n"
+              "kelvora: KELVORA_DRIVES maps no CD-ROM drive E: ");
+  // The DOS text, then one line on what is wrong on the host.
+  EXPECT_EXIT(gamelib_cdromerror('e', GAMELIB_CDROM_NOEXTENSION), ::testing::ExitedWithCode(1),
+              "^Het stuurbestand voor de CD-ROM drive is niet gevonden. Controleer\n"
+              "of er in uw AUTOEXEC.BAT bestand een regel met \"MSCDEX\" voorkomt.\n\nAls u er zeker.*\n"
+              "kelvora: KELVORA_DRIVES maps no CD-ROM drive E: \\(an entry \"E=/path/of/the/disc,cdrom,ro\" "
+              "adds one\\)\n$");
+  EXPECT_EXIT(gamelib_cdromerror('E', 7), ::testing::ExitedWithCode(1), "Onbekende fout!Als u er zeker");
 }
 
 }  // namespace

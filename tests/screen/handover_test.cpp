@@ -75,7 +75,6 @@ TEST_F(HandoverTest, StartFailuresAreShownAndEndTheProgram) {
     EXPECT_EXIT(
         {
           host_script(keys_later("press enter"));
-          FoundationEnv::show_screen_at_exit();
           gamelib_handover();
         },
         ::testing::ExitedWithCode(1), c.pattern)

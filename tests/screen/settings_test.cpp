@@ -179,7 +179,6 @@ TEST_F(SettingsTest, AWrongDriveInTheFileOrAnAbortedDialogEndsTheProgram) {
   write_file("{Geluid & Muziek}\r\nAdlib\r\nAdlib\r\n{CD-ROM drive}\r\nC");
   EXPECT_EXIT(
       {
-        FoundationEnv::show_screen_at_exit();
         int16_t sound = 0;
         int16_t music = 0;
         char letter = 0;
@@ -189,7 +188,6 @@ TEST_F(SettingsTest, AWrongDriveInTheFileOrAnAbortedDialogEndsTheProgram) {
   platform_.drives().write(kHostPath, "");
   EXPECT_EXIT(
       {
-        FoundationEnv::show_screen_at_exit();
         HeadlessPlatform::input(keys({"press esc"}));
         int16_t sound = 0;
         int16_t music = 0;

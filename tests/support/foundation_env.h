@@ -18,11 +18,6 @@ class FoundationEnv {
  public:
   FoundationEnv() : drives_(headless_start("foundation_test")) {}
   TempDrives& drives() const { return *drives_; }
-  // When the program ends, the text screen goes to stderr, where death tests
-  // can match it.
-  static void show_screen_at_exit() {
-    std::atexit([] { std::fputs(con_screen_text().c_str(), stderr); });
-  }
   // Contents of a file on C: by its host name ("FOUT.DOC").
   std::string read_c(const std::string& name) const { return drives_->read("C/" + name); }
 

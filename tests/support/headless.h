@@ -15,10 +15,13 @@ inline void headless_reset() {
 
 // A run afresh on the backend named ("headless" or "sdl") with drive C:
 // mapped in a new temporary tree, the program running under the given name.
+// The sample data tree is an empty one in the same tree, so C: starts empty.
 // The tree lives as long as the returned drives.
 inline std::unique_ptr<TempDrives> host_start_fresh(const char* program, const char* backend) {
   auto drives = std::make_unique<TempDrives>();
   drives->map('C');
+  for (const char* part : {"data/C", "data/D", "data/P"}) drives->make_dir(part);
+  setenv("KELVORA_DATA", drives->host("data").c_str(), 1);
   setenv("KELVORA_DRIVES", drives->drive_map().c_str(), 1);
   static char name[64];
   std::snprintf(name, sizeof name, "%s", program);

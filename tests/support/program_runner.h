@@ -79,8 +79,11 @@ class ProgramRunTest : public ::testing::Test {
 
   const std::string& program() const { return program_; }
   // C: the fresh copy; P: (the programs) and D: (the disc) the sample data's, read-only.
-  std::string drives() const {
-    return drives_->drive_map() + ";P=" + DATA + "/P,ro;D=" + DATA + "/D,cdrom,ro";
+  std::string drives() const { return drive_map(root_ / "C", DATA + "/P", DATA + "/D"); }
+  // A drive map of these folders for C:, P: and the CD-ROM drive D: (left
+  // out when its folder is empty).
+  static std::string drive_map(const fs::path& c, const fs::path& p, const fs::path& d) {
+    return "C=" + c.string() + ";P=" + p.string() + ",ro" + (d.empty() ? "" : ";D=" + d.string() + ",cdrom,ro");
   }
   // Where the stand-in program KSTUB writes the arguments it was started with.
   fs::path kstub_out() const { return root_ / "kstub.out"; }
@@ -145,11 +148,12 @@ class ProgramRunTest : public ::testing::Test {
     return result;
   }
 
-  // In a child process: replaces it with the program. The series settings
-  // and every variable of the program's own (NAME_...) are cleared first,
-  // so the test's environment cannot change the run.
+  // In a child process: replaces it with the program. The series settings,
+  // the sample data tree (the program's own, beside bin/, unless env names
+  // one) and every variable of the program's own (NAME_...) are cleared
+  // first, so the test's environment cannot change the run.
   [[noreturn]] void exec_program(const std::vector<std::string>& args, const Env& env) const {
-    std::vector<std::string> cleared{"WENDRIX", "KELVORA", "KELVORA_CDROM"};
+    std::vector<std::string> cleared{"WENDRIX", "KELVORA", "KELVORA_CDROM", "KELVORA_DATA"};
     const std::string own = program_ + "_";
     for (char** entry = environ; *entry; ++entry) {
       const std::string text = *entry;

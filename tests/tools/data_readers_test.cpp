@@ -248,12 +248,8 @@ TEST_F(SettingsReadersTest, DamagedSettingsGiveTheSectionReadersError) {
 }
 
 TEST_F(SettingsReadersTest, ADriveThatIsNoCdromEndsTheProgram) {
-  EXPECT_EXIT(
-      {
-        FoundationEnv::show_screen_at_exit();
-        read("T:\\DAMAGED\\BADDRIVE.SYS");
-      },
-      ::testing::ExitedWithCode(1), "Drive Q: wordt niet herkend als CD-ROM drive");
+  EXPECT_EXIT(read("T:\\DAMAGED\\BADDRIVE.SYS"), ::testing::ExitedWithCode(1),
+              "Drive Q: wordt niet herkend als CD-ROM drive");
 }
 
 }  // namespace
