@@ -166,6 +166,14 @@ TEST_F(AtlasLayoutTest, EveryMapShowsItsMarkersAndNamesApartAndInsideTheMap) {
     }
   }
   EXPECT_GE(views, 20);
+  // Places no view shows (the provinces) are shown alone by the browser.
+  for (CLocation* p : places_) {
+    if (p->m_Position[0] == -1) continue;
+    CArea marker;
+    game_->draw_marker(kind_of(p), p->m_Position, &marker, 15);
+    if (!inside(marker, MAP_BAND))
+      faults.push_back(std::string("marker ") + p->m_szName + " outside the map, " + describe(marker));
+  }
   std::string list;
   for (const std::string& f : faults) list += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " clashes:" << list;
