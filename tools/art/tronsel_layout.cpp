@@ -164,13 +164,10 @@ class Spreader {
     const auto [hx, hy] = m_home[i];
     auto gap = [&](int x, int y) { return (x - hx) * (x - hx) + (y - hy) * (y - hy); };
     int bx = s.x, by = s.y, bgap = gap(s.x, s.y);
-    for (int dy = -s.reach; dy <= s.reach; ++dy)
-      for (int dx = -s.reach; dx <= s.reach; ++dx) {
-        const int x = hx + dx, y = hy + dy, g = gap(x, y);
-        if (g > s.reach * s.reach || !s.may_stand(x, y)) continue;
-        const int c = cost(i, x, y);
-        if (c < best || (c == best && g < bgap)) best = c, bx = x, by = y, bgap = g;
-      }
+    for (auto [x, y] : candidates(i)) {
+      const int c = cost(i, x, y), g = gap(x, y);
+      if (c < best || (c == best && g < bgap)) best = c, bx = x, by = y, bgap = g;
+    }
     const bool moved = bx != s.x || by != s.y;
     s.x = bx;
     s.y = by;
