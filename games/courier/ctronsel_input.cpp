@@ -204,8 +204,7 @@ void CCourierGame::handle_click(const int16_t position[2]) {
 void CCourierGame::redraw_hover_marker() {
   HOVERSTATE& state = hover_state();
   if (!state.has_area()) return;
-  fill_area(&state.area, 15);
-  get_scr()->draw_outline(&state.area, 0);
+  paint_marker(state.area, 15);
 }
 
 void CCourierGame::handle_hover(const int16_t position[2]) {
