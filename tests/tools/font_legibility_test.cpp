@@ -53,11 +53,12 @@ TEST_P(FontLegibility, NoTwoLettersOrDigitsLookAlike) {
     }
 }
 
-TEST_P(FontLegibility, TheMiddleStrokeOfMAndWStaysApart) {
+TEST_P(FontLegibility, MAndWKeepTheirMiddleStrokeAndVItsPoint) {
   // M and W have three strokes side by side, H and V two: bold must not
-  // melt the middle one into the outer ones.
+  // melt the middle one into the outer ones. And a V comes to a point,
+  // where a U is round.
   for (char c : {'M', 'W', 'm', 'w'}) EXPECT_GE(most_strokes_in_a_row(c), 3) << c;
-  for (auto [a, b] : {std::pair{'M', 'H'}, {'W', 'V'}, {'w', 'v'}, {'m', 'n'}, {'M', 'N'}})
+  for (auto [a, b] : {std::pair{'M', 'H'}, {'W', 'V'}, {'w', 'v'}, {'m', 'n'}, {'M', 'N'}, {'V', 'U'}, {'v', 'u'}})
     EXPECT_GE(difference(a, b), 8 * cell_area()) << a << " and " << b;
 }
 
