@@ -434,8 +434,8 @@ void cat(Sketch& s) {
   s.part("floor", {50, 60});
 }
 
-// An apple tree with apples and leaves, a knot hole, tulips and a mushroom
-// in the grass, the sun and a cloud.
+// An apple tree with apples and leaves, a knot hole and a swing, a garden
+// fence, tulips and a mushroom in the grass, the sun and a cloud.
 void tree(Sketch& s) {
   s.line({0, 283}, {639, 283});
   s.part("grass", {20, 305});
@@ -473,6 +473,21 @@ void tree(Sketch& s) {
     s.part("leaf " + std::to_string(int(l.base.x)), middle(v));
   }
   for (double x : {100.0, 160.0, 470.0}) tulip(s, x, 303, "tulip " + std::to_string(int(x)));
+  Region pickets = [](P) { return false; };
+  for (int k = 0; k < 6; ++k) {
+    const double x = 12 + 32 * k;
+    const Path picket = {{x, 284}, {x, 232}, {x + 10, 220}, {x + 20, 232}, {x + 20, 284}};
+    s.path(picket, false);
+    pickets = either(pickets, in_poly(picket));
+    s.part("picket " + std::to_string(k), {x + 10, 238});
+    if (k > 0) {
+      s.part("rail high " + std::to_string(k), {x - 6, 247});
+      s.part("rail low " + std::to_string(k), {x - 6, 266});
+    }
+  }
+  s.within(outside(pickets), [&] {
+    for (double y : {242.0, 252.0, 261.0, 271.0}) s.line({14, y}, {190, y});
+  });
   s.arc({560, 258}, 28, 22, 180, 360);
   s.line({532, 258}, {588, 258});
   s.rect(549, 258, 571, 284);
