@@ -84,6 +84,26 @@ TEST_F(TronselRunTest, TheBrowserListFindsANameAndShowsItsMap) {
   EXPECT_GT(differing(world, found), 20000) << "Europe's map with the chosen country";
 }
 
+// The list window dragged by its title bar 60 pixels left and 20 down, then
+// Alt-4 ("Steden "): the cities' list opens at the first place, and the map
+// is drawn again in the strip that only the moved window covered.
+TEST_F(TronselRunTest, AnotherCategoryTakesTheMovedBrowserWindowAway) {
+  const std::string script = std::string(TO_MENU) + "click 320 395\nwait 2000\n" + shot("world") +
+                             "press f2\nwait 1500\nmouse 320 66 1\nwait 100\nmouse 290 76 1\nwait 100\n" +
+                             "mouse 260 86 1\nwait 200\nmouse 260 86 0\nwait 1000\n" + shot("moved") +
+                             "key down alt\npress 0x05\nkey up alt\nwait 1500\n" + shot("cities") +
+                             "press esc\nwait 1500\n" + ALT_X;
+  const Outcome r = run({}, headless_env(script, "2"));
+  expect_clean_run(r);
+  const Image world = capture("world"), moved = capture("moved"), cities = capture("cities");
+  EXPECT_EQ(moved.at(8, 200), GREEN) << "the moved window's frame";
+  EXPECT_EQ(cities.at(320, 62), GREEN) << "the new window at the first place";
+  int left_behind = 0;
+  for (int y = 80; y <= 357; ++y)
+    for (int x = 7; x < 67; ++x) left_behind += world.at(x, y) != cities.at(x, y);
+  EXPECT_EQ(left_behind, 0) << "the map where the moved window was";
+}
+
 TEST_F(TronselRunTest, AltXInTheMainMenuEndsTheProgram) {
   const Outcome r = run({}, headless_env(std::string(TO_MENU) + ALT_X, "2"));
   expect_clean_run(r);
