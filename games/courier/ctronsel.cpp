@@ -78,6 +78,9 @@ int16_t CCourierGame::handle_message(CMessage* message) {
     case MSG_PAINT: paint_game(); break;
     case MSG_RESUME: resume(); break;
     case MSG_TICK: tick(); break;
+    // The button lives on the level below the game: hidden, it cannot keep
+    // the focus or be reached by Tab in the series menu that follows.
+    case MSG_CLOSE: send_to(MAINMENU_BUTTON, MSG_HIDE); break;
     default: break;
   }
   return result;

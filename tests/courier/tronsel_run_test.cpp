@@ -126,13 +126,14 @@ TEST_F(TronselRunTest, ASecondGameFromTheSeriesMenuStartsAfresh) {
 
 // The series menu after a game played in the atlas, the pointer moved over
 // the map: the first program button holds the focus again, its frame drawn
-// as when the menu first opened (the game's "Hoofdmenu" button, on the level
-// below the menu, must not keep it).
+// as when the menu first opened, and Tab walks the menu's own buttons (the
+// game's "Hoofdmenu" button, on the level below the menu, takes no part).
 TEST_F(TronselRunTest, TheSeriesMenuKeepsItsFirstButtonsFocusAfterAGame) {
   const std::string script = std::string("wait 5000\n") + shot("first") + "press o\nwait 3000\n" +
                              "click 320 390\nwait 1500\nclick 320 395\nwait 2000\n" +
                              "mouse 300 200\nwait 300\nmouse 420 260\nwait 300\n" + ALT_X + "wait 2000\n" +
-                             shot("back") + ALT_X;
+                             shot("back") + "press tab\nwait 200\npress tab\nwait 200\npress tab\nwait 200\n" +
+                             "press tab\nwait 500\n" + shot("tabbed") + ALT_X;
   const Outcome r = run({"/JUPPO"}, headless_env(script, "2"));
   expect_clean_run(r);
   const Image first = capture("first"), back = capture("back");
@@ -143,6 +144,12 @@ TEST_F(TronselRunTest, TheSeriesMenuKeepsItsFirstButtonsFocusAfterAGame) {
   for (int y = 180; y < back.height; ++y)
     for (int x = 0; x < back.width; ++x) changed += first.at(x, y) != back.at(x, y);
   EXPECT_EQ(changed, 0) << "the buttons' row as at the first opening";
+  // Tab from the last program button goes round to "Einde" (top left).
+  const Image tabbed = capture("tabbed");
+  int framed = 0;
+  for (int y = 20; y <= 50; ++y)
+    for (int x = 0; x <= 50; ++x) framed += back.at(x, y) != tabbed.at(x, y);
+  EXPECT_GT(framed, 0) << "the focus frame on Einde";
 }
 
 // The damaged atlases of the sample data: each still gives a playable atlas
