@@ -92,7 +92,7 @@ bool CCourierGame::read_atlas_file() {
     assert_fail("m_fpEditFile", MODULE, __LINE__, "%s ontbreekt", ATLAS_FILE);
     return false;
   }
-  // The host's own width: a file past 2 GB is refused with its true size.
+  // In ftell's own width: a file past 2 GB is refused with its true size.
   long length = -1;
   if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = std::ftell(m_fpEditFile);
   fio_seek(m_fpEditFile, 0, 0);
