@@ -65,9 +65,9 @@ void CRegion::collect_names(STRLIST* list, int16_t category, bool all) {
   }
   if ((all || is_visible()) && (category == m_iType || category == 0)) append_name(list, m_szName);
   for (int16_t i = 0; i < m_iNumSubRegions; ++i) m_SubRegions[i]->collect_names(list, category, all);
-  // A country with a map of its own holds its capital twice: the capital
-  // line (on the map above) and its first place, of the same name, on its
-  // own map. The list names it once.
+  // A country with a map of its own may hold its capital twice, as its
+  // capital line and as its first place of the same name: the list names it
+  // once.
   bool capital_listed = false;
   for (int16_t i = 0; i < m_iNumLocations; ++i) {
     CLocation* l = m_Locations[i];

@@ -78,6 +78,9 @@ int16_t CCourierGame::handle_message(CMessage* message) {
     case MSG_PAINT: paint_game(); break;
     case MSG_RESUME: resume(); break;
     case MSG_TICK: tick(); break;
+    // The button lives on the level below the game: hidden, it cannot keep
+    // the focus or be reached by Tab in the series menu that follows.
+    case MSG_CLOSE: send_to(MAINMENU_BUTTON, MSG_HIDE); break;
     default: break;
   }
   return result;
@@ -89,7 +92,7 @@ bool CCourierGame::read_atlas_file() {
     assert_fail("m_fpEditFile", MODULE, __LINE__, "%s ontbreekt", ATLAS_FILE);
     return false;
   }
-  // The host's own width: a file past 2 GB is refused with its true size.
+  // In ftell's own width: a file past 2 GB is refused with its true size.
   long length = -1;
   if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = std::ftell(m_fpEditFile);
   fio_seek(m_fpEditFile, 0, 0);

@@ -188,6 +188,9 @@ bool CCourierGame::resume_after_browser() {
   if (m_iBrowserChoice < 0) {
     const int16_t key = m_iBrowserKey;
     m_iBrowserKey = 0;
+    // The new list opens at its first place: the map is drawn again where a
+    // window moved or resized by the player stood.
+    if (key == CKEY_COUNTRIES || key == CKEY_CAPITALS || key == CKEY_CITIES) redraw_map(this);
     if (key == CKEY_COUNTRIES) open_browser(LOC_COUNTRY, true, "Landen ");
     if (key == CKEY_CAPITALS) open_browser(LOC_CAPITAL, true, "Hoofdsteden ");
     if (key == CKEY_CITIES) open_browser(LOC_CITY, true, "Steden ");

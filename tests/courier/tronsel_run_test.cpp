@@ -84,6 +84,26 @@ TEST_F(TronselRunTest, TheBrowserListFindsANameAndShowsItsMap) {
   EXPECT_GT(differing(world, found), 20000) << "Europe's map with the chosen country";
 }
 
+// The list window dragged by its title bar 60 pixels left and 20 down, then
+// Alt-4 ("Steden "): the cities' list opens at the first place, and the map
+// is drawn again in the strip that only the moved window covered.
+TEST_F(TronselRunTest, AnotherCategoryTakesTheMovedBrowserWindowAway) {
+  const std::string script = std::string(TO_MENU) + "click 320 395\nwait 2000\n" + shot("world") +
+                             "press f2\nwait 1500\nmouse 320 66 1\nwait 100\nmouse 290 76 1\nwait 100\n" +
+                             "mouse 260 86 1\nwait 200\nmouse 260 86 0\nwait 1000\n" + shot("moved") +
+                             "key down alt\npress 0x05\nkey up alt\nwait 1500\n" + shot("cities") +
+                             "press esc\nwait 1500\n" + ALT_X;
+  const Outcome r = run({}, headless_env(script, "2"));
+  expect_clean_run(r);
+  const Image world = capture("world"), moved = capture("moved"), cities = capture("cities");
+  EXPECT_EQ(moved.at(8, 200), GREEN) << "the moved window's frame";
+  EXPECT_EQ(cities.at(320, 62), GREEN) << "the new window at the first place";
+  int left_behind = 0;
+  for (int y = 80; y <= 357; ++y)
+    for (int x = 7; x < 67; ++x) left_behind += world.at(x, y) != cities.at(x, y);
+  EXPECT_EQ(left_behind, 0) << "the map where the moved window was";
+}
+
 TEST_F(TronselRunTest, AltXInTheMainMenuEndsTheProgram) {
   const Outcome r = run({}, headless_env(std::string(TO_MENU) + ALT_X, "2"));
   expect_clean_run(r);
@@ -124,13 +144,14 @@ TEST_F(TronselRunTest, ASecondGameFromTheSeriesMenuStartsAfresh) {
 
 // The series menu after a game played in the atlas, the pointer moved over
 // the map: the first program button holds the focus again, its frame drawn
-// as when the menu first opened (the game's "Hoofdmenu" button, on the level
-// below the menu, must not keep it).
+// as when the menu first opened, and Tab walks the menu's own buttons (the
+// game's "Hoofdmenu" button, on the level below the menu, takes no part).
 TEST_F(TronselRunTest, TheSeriesMenuKeepsItsFirstButtonsFocusAfterAGame) {
   const std::string script = std::string("wait 5000\n") + shot("first") + "press o\nwait 3000\n" +
                              "click 320 390\nwait 1500\nclick 320 395\nwait 2000\n" +
                              "mouse 300 200\nwait 300\nmouse 420 260\nwait 300\n" + ALT_X + "wait 2000\n" +
-                             shot("back") + ALT_X;
+                             shot("back") + "press tab\nwait 200\npress tab\nwait 200\npress tab\nwait 200\n" +
+                             "press tab\nwait 500\n" + shot("tabbed") + ALT_X;
   const Outcome r = run({"/JUPPO"}, headless_env(script, "2"));
   expect_clean_run(r);
   const Image first = capture("first"), back = capture("back");
@@ -141,6 +162,12 @@ TEST_F(TronselRunTest, TheSeriesMenuKeepsItsFirstButtonsFocusAfterAGame) {
   for (int y = 180; y < back.height; ++y)
     for (int x = 0; x < back.width; ++x) changed += first.at(x, y) != back.at(x, y);
   EXPECT_EQ(changed, 0) << "the buttons' row as at the first opening";
+  // Tab from the last program button goes round to "Einde" (top left).
+  const Image tabbed = capture("tabbed");
+  int framed = 0;
+  for (int y = 20; y <= 50; ++y)
+    for (int x = 0; x <= 50; ++x) framed += back.at(x, y) != tabbed.at(x, y);
+  EXPECT_GT(framed, 0) << "the focus frame on Einde";
 }
 
 // The damaged atlases of the sample data: each still gives a playable atlas
