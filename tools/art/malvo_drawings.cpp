@@ -1,7 +1,7 @@
 // MALVO's nine line drawings, their thumbnails and outline files, and the
 // program's sounds.
 //
-// A drawing is sketched with a round-ish 3-pixel pen. Shapes that lie behind
+// A drawing is sketched with a 3 by 3 pixel pen. Shapes that lie behind
 // others are drawn clipped to the regions where they show, so every line
 // ends on another line and each part is a closed area. A last pass inks
 // what is too narrow to colour (pixels that no open 3 by 3 square covers:
@@ -187,15 +187,14 @@ class Sketch {
   }
 
  private:
-  bool open(int x, int y) const {
-    return m_canvas.at(x, y) == PAPER && x >= 0 && y >= 0 && x < DRAWING_W && y < DRAWING_H;
-  }
+  static bool inside(int x, int y) { return x >= 0 && y >= 0 && x < DRAWING_W && y < DRAWING_H; }
+  bool open(int x, int y) const { return inside(x, y) && m_canvas.at(x, y) == PAPER; }
   // Outside the drawing counts as open: its edge closes areas as the fill's
   // bounds do.
   bool open_square(int x0, int y0) const {
     for (int y = y0; y < y0 + MIN_WIDTH; ++y)
       for (int x = x0; x < x0 + MIN_WIDTH; ++x)
-        if (!open(x, y) && x >= 0 && y >= 0 && x < DRAWING_W && y < DRAWING_H) return false;
+        if (inside(x, y) && m_canvas.at(x, y) != PAPER) return false;
     return true;
   }
   bool covered(int x, int y) const {
