@@ -16,24 +16,16 @@
 #include "screen/cscr.h"
 #include "screen/csoundkeys.h"
 #include "screen/gamelib.h"
+#include "screen/series_start.h"
 
 namespace {
 
 constexpr const char* MODULE = "malvo";
 constexpr int16_t MENU_MODE = 22;
 
-const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
 const char* const SAMPLES[] = {"BUTDN.VOC", "BUTUP.VOC", "SCHENK.VOC", "NOFILL.VOC", "CHCOLOR.VOC", nullptr};
 constexpr int32_t SAMPLE_POOL = 20000;
 const char* const MUSIC[] = {"JUPPO.MID", "MALVO.MID", nullptr};
-
-CScr* make_screen(int argc, char** argv) {
-  CScr* scr = new (std::nothrow)
-      CScr(argc, argv, "Jul 29 1995", "Juppo's Malvotin 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS,
-           "\\KELVORA\\WUMBEL.DOC", "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\HELPDESK.DOC");
-  if (!scr) assert_fail("scr", MODULE, __LINE__);
-  return scr;
-}
 
 void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->install_sounddevice(sample_device, music_device);
@@ -49,39 +41,22 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   if (keys && scr->add_object(keys) != UL_OKAY) delete keys;
 }
 
+void play(CScr* scr, int argc, char** argv) { launcher_play(scr, MALVO_PROGRAM, argc, argv); }
+
+const SeriesProgram PROGRAM = {"Jul 29 1995",  "Juppo's Malvotin 1.00", "\\KELVORA\\HELPDESK.DOC", "WUMBEL", MODULE,
+                               set_up_devices, play,                    [](CScr* scr) { recover_saved_drawings(scr); }};
+
 }  // namespace
 
 void prepare_library() {
-  utillib_init();
-  msg_set_append(true);
-  msg_set_filename("FOUT.DOC");
-  nq_set_nomem_handler(out_of_memory);
-  msg_set_longform(1);
-  ul_set_language(0);
+  launcher_prepare_library(out_of_memory);
   msg_set_limit(1);
   gamelib_setversion(3);
 }
 
-int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
-  msg_set_limit(100);
-  assert_fail_context(MODULE, 196, ul_fataltext(),
-                      tmpsprintf("Juppo heeft niet genoeg geheugen (%u getalletjes)", unsigned{size}));
-  return 0;
-}
+int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) { return launcher_out_of_memory(MODULE, 196, size); }
 
-void startup(int argc, char** argv) {
-  CScr* scr = make_screen(argc, argv);
-  if (!scr) return;
-  recover_saved_drawings(scr);
-  int16_t sample_device = 2, music_device = 2;
-  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
-                              &music_device);
-  set_up_devices(scr, sample_device, music_device);
-  uint8_t menu = 0, title = 1;
-  launcher_scan_options(argc, argv, &menu, &title);
-  juppmenu_run(scr, MALVO_PROGRAM, menu, title);
-  delete scr;
-}
+void startup(int argc, char** argv) { series_startup(PROGRAM, argc, argv); }
 
 int16_t game_start(CScr* scr) {
   build_screen(scr);

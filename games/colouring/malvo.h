@@ -4,17 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "screen/series_start.h"
+
 class CScr;
 
 // Colouring book's number in the series.
 constexpr int16_t MALVO_PROGRAM = 2;
 
-// The error document, the heap's handler, the language and the library
-// edition, before anything else runs.
-void prepare_library();
-// The fatal report "Juppo heeft niet genoeg geheugen (%u getalletjes)";
-// never asks for a retry.
-int16_t out_of_memory(uint16_t size, uint16_t retry);
-// Makes the screen, sets up every device, runs the launcher and deletes the
-// screen again.
-void startup(int argc, char** argv);

@@ -5,7 +5,10 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "foundation/memory.h"
+#include "foundation/messages.h"
 #include "foundation/strings.h"
+#include "foundation/tmpstr.h"
 #include "games/colouring/launcher/clauncherbase.h"
 #include "platform/ascii.h"
 #include "screen/cbuttonbase.h"
@@ -86,4 +89,26 @@ int16_t juppmenu_basemenu(CScr* scr, int16_t program) {
   scr->begin_draw();
   scr->run();
   return UL_OKAY;
+}
+
+void launcher_play(CScr* scr, int16_t program, int argc, char** argv) {
+  uint8_t menu = 0, title = 1;
+  launcher_scan_options(argc, argv, &menu, &title);
+  juppmenu_run(scr, program, menu, title);
+}
+
+void launcher_prepare_library(int16_t (*out_of_memory)(uint16_t size, uint16_t retry)) {
+  utillib_init();
+  msg_set_append(true);
+  msg_set_filename("FOUT.DOC");
+  nq_set_nomem_handler(out_of_memory);
+  msg_set_longform(1);
+  ul_set_language(0);
+}
+
+int16_t launcher_out_of_memory(const char* module, int16_t line, uint16_t size) {
+  msg_set_limit(100);
+  assert_fail_context(module, line, ul_fataltext(),
+                      tmpsprintf("Juppo heeft niet genoeg geheugen (%u getalletjes)", unsigned{size}));
+  return 0;
 }
