@@ -4,7 +4,7 @@
 // program then ends with exit code 0 (the fatal exit's code 1 is for
 // failures).
 #include "foundation/fatal.h"
-#include "games/courier/tronsel.h"
+#include "games/courier/startup.h"
 #include "screen/series_start.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "games/courier/courier_keys.h"
-#include "games/courier/tronsel.h"
+#include "games/courier/startup.h"
 #include "support/caption_fit.h"
 #include "support/screen_harness.h"
 

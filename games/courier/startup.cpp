@@ -1,4 +1,4 @@
-#include "games/courier/tronsel.h"
+#include "games/courier/startup.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "games/colouring/malvo.h"
+#include "games/colouring/startup.h"
 
 #include <new>
 
