@@ -209,7 +209,6 @@ void pc_idle() {
 
 void pc_wait_until(uint64_t deadline_micros) {
   for (;;) {
-    host_end_if_signalled();
     uint64_t now = poll();
     if (now >= deadline_micros) return;
     if (host_settings().headless) {
