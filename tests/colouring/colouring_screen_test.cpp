@@ -27,6 +27,7 @@
 #include "screen/cbutton.h"
 #include "screen/clibfile.h"
 #include "screen/cscr.h"
+#include "screen/csound.h"
 #include "support/program_runner.h"
 
 namespace {
@@ -210,6 +211,30 @@ TEST_F(ColouringScreenTest, SoundsOfAColourChoiceAFillAndALineClick) {
     const std::vector<uint32_t> sizes = played();
     ASSERT_FALSE(sizes.empty()) << c.sample;
     EXPECT_EQ(sizes.front(), size_of(c.sample)) << c.sample << "\n" << snd_call_log();
+  }
+}
+
+// A fill is over at once; its pour (0.35 s) plays on to its end, at every
+// fill, and nothing stops it.
+TEST_F(ColouringScreenTest, EveryFillPlaysAPourToItsEnd) {
+  unsetenv("VOC");
+  ASSERT_EQ(scr().install_sounddevice(2, 0), 0);
+  const char* const samples[] = {"SCHENK.VOC", "CHCOLOR.VOC", nullptr};
+  ASSERT_EQ(scr().load_samples(samples, 20000), 0);
+  open_new(0);
+  CSound* sound = scr().m_sounddevice;
+  ASSERT_TRUE(sound);
+  for (const auto& [x, y] : {std::pair{50, 100}, std::pair{380, 300}}) {   // the sky, the house
+    SCOPED_TRACE(x);
+    snd_clear_log();
+    click(x, y);
+    EXPECT_TRUE(screen()->m_changed);
+    EXPECT_TRUE(sound->sample_playing());
+    EXPECT_STREQ(sound->sample_name(), "SCHENK.VOC");
+    HeadlessPlatform::advance_ms(400);
+    turns(2);
+    EXPECT_FALSE(sound->sample_playing());
+    EXPECT_EQ(snd_call_log().find("snd_stop_sample_sb"), std::string::npos) << snd_call_log();
   }
 }
 
