@@ -29,6 +29,7 @@ constexpr int COARSE_SHIFT = 10;                // PC speaker: 6 bits of resolut
 constexpr uint64_t MUSIC_TAIL_FRAMES = OUTPUT_RATE / 2;   // notes fading after the end
 constexpr uint32_t FADE_FRAMES = OUTPUT_RATE / 200;        // 5 ms: a stopped sound fades out
 constexpr int SAMPLE_HEADROOM_SHIFT = 1;                   // samples at half level
+constexpr int CLOSE_WAIT_MS = 100;                         // for the last fade at the end
 
 struct Voice {
     bool active = false;
@@ -289,6 +290,32 @@ void fade_out(MusicVoice& music) {
     add_to_tail(SndPart::music, sound);
 }
 
+bool tails_left() {
+    DeviceLock lock;
+    return g_mixer.tails[0].active() || g_mixer.tails[1].active();
+}
+
+// What still plays fades out, and the devices play the fade out before they
+// close, so that the program's end does not click either (a tenth of a
+// second at most).
+void fade_out_before_closing() {
+    {
+        DeviceLock lock;
+        for (Voice& v : g_mixer.voices) {
+            fade_out(v);
+            v = Voice{};
+        }
+        fade_out(g_mixer.music);
+        g_mixer.music = MusicVoice{};
+        run_device_as_needed();
+    }
+    if (!tails_left())
+        return;
+    for (int waited = 0; waited < CLOSE_WAIT_MS && tails_left(); waited += 5)
+        SDL_Delay(5);
+    SDL_Delay(2 * MUSIC_DEVICE_FRAMES * 1000 / OUTPUT_RATE);   // the last buffers
+}
+
 }  // namespace
 
 bool snd_mixer_open(bool want_device, SndPart part) {
@@ -317,6 +344,7 @@ bool snd_mixer_running() {
 }
 
 void snd_mixer_close() {
+    fade_out_before_closing();
     {
         DeviceLock lock;
         g_mixer.voices[0] = Voice{};

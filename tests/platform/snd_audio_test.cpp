@@ -91,8 +91,8 @@ std::vector<int> samples_of(const std::filesystem::path& path) {
     return values;
 }
 
-// What the disk driver received while a sound played and was stopped after
-// 300 ms.
+// What the disk driver received while a sound played, was stopped after
+// 300 ms and the kit closed 200 ms later.
 std::vector<int> stopped_sound(const std::filesystem::path& out, int (*play)(const void*, uint32_t),
                                const Bytes& file, int (*stop)()) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -110,8 +110,8 @@ std::vector<int> stopped_sound(const std::filesystem::path& out, int (*play)(con
     return samples_of(out);
 }
 
-// A stopped sound fades out within a few milliseconds: no step from its
-// level to silence. A sample at full scale comes out at half level, so it
+// A stopped sound fades out within a few milliseconds, also at the kit's
+// close: no step from its level to silence. A sample at full scale comes out at half level, so it
 // leaves room for the music beside it.
 TEST(SndAudio, AStoppedSoundFadesOutAndSamplesLeaveHeadroom) {
     char pattern[] = "/tmp/snd_fade_XXXXXX";
@@ -135,20 +135,25 @@ TEST(SndAudio, AStoppedSoundFadesOutAndSamplesLeaveHeadroom) {
     EXPECT_LE(peak, 16384) << "full scale at half level";
     EXPECT_LT(step, 200);
 
-    // Music: its last millisecond before the silence is already quiet.
-    const std::vector<int> music =
-        stopped_sound(dir / "music.raw", snd_play_cmf, cmf_file(96, cmf_note(120)), snd_stop_music);
-    size_t last = music.size();
-    while (last > 0 && music[last - 1] == 0)
-        --last;
-    ASSERT_GT(last, 88u) << "no music was heard";
-    int music_peak = 0, end_peak = 0;
-    for (size_t i = 0; i < last; ++i)
-        music_peak = std::max(music_peak, std::abs(music[i]));
-    for (size_t i = last - 88; i < last; ++i)   // 44 stereo frames: 1 ms
-        end_peak = std::max(end_peak, std::abs(music[i]));
-    EXPECT_GT(music_peak, 1000);
-    EXPECT_LT(end_peak * 4, music_peak);
+    // Music, stopped or still playing when the kit closes: its last
+    // millisecond before the silence is already quiet.
+    int (*const leave_playing)() = [] { return SND_OK; };
+    for (int (*stop)() : {snd_stop_music, leave_playing}) {
+        SCOPED_TRACE(stop == leave_playing ? "closed while playing" : "stopped");
+        const std::vector<int> music =
+            stopped_sound(dir / "music.raw", snd_play_cmf, cmf_file(96, cmf_note(120)), stop);
+        size_t last = music.size();
+        while (last > 0 && music[last - 1] == 0)
+            --last;
+        ASSERT_GT(last, 88u) << "no music was heard";
+        int music_peak = 0, end_peak = 0;
+        for (size_t i = 0; i < last; ++i)
+            music_peak = std::max(music_peak, std::abs(music[i]));
+        for (size_t i = last - 88; i < last; ++i)   // 44 stereo frames: 1 ms
+            end_peak = std::max(end_peak, std::abs(music[i]));
+        EXPECT_GT(music_peak, 1000);
+        EXPECT_LT(end_peak * 4, music_peak);
+    }
     std::filesystem::remove_all(dir);
 }
 
