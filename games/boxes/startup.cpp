@@ -64,9 +64,7 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->load_samples(SAMPLES, SAMPLE_POOL);
   scr->load_music(MUSIC, MUSIC_POOL);
   scr->play_sound("WOBRAN.MID", 0, 1);
-  if (CSoundKeys* keys = new (std::nothrow) CSoundKeys('m', 50, 'g', 34, nullptr, 0)) {
-    if (scr->add_object(keys) != UL_OKAY) delete keys;
-  }
+  scr->add_or_delete(new (std::nothrow) CSoundKeys('m', 50, 'g', 34, nullptr, 0));
   scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
 }
 
@@ -147,7 +145,7 @@ void build_screen(CScr* scr) {
     return;
   }
   scr->push_level();
-  if (scr->add_object(game) != UL_OKAY) delete game;
+  scr->add_or_delete(game);
 }
 
 void style_button(CButtonBase* button) {

@@ -74,10 +74,6 @@ void add_button(CScr* scr, const ButtonSpec& spec) {
   set_backfile(scr, button, spec.backfile);
 }
 
-void add_or_drop(CScr* scr, CScrObj* obj) {
-  if (obj && scr->add_object(obj) != UL_OKAY) delete obj;
-}
-
 }  // namespace
 
 int16_t build_screen(CScr* scr) {
@@ -91,13 +87,10 @@ int16_t build_screen(CScr* scr) {
   scr->play_sound("MALVO.MID", 0, 1);
   set_look_defaults(scr);
   add_button(scr, MYSTERY_BUTTON);
-  if (scr->add_object(screen) != UL_OKAY) {
-    delete screen;
-    return UL_NOMEM;
-  }
+  if (scr->add_or_delete(screen) != UL_OKAY) return UL_NOMEM;
   CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
   if (click) click->set_wait_for_end(true);
-  add_or_drop(scr, click);
+  scr->add_or_delete(click);
   for (const ButtonSpec& spec : BAR_BUTTONS) add_button(scr, spec);
   return UL_OKAY;
 }

@@ -37,8 +37,7 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
   scr->load_samples(SAMPLES, SAMPLE_POOL);
   scr->load_music(MUSIC, -1);
-  CSoundKeys* keys = new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0);
-  if (keys && scr->add_object(keys) != UL_OKAY) delete keys;
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
 }
 
 void play(CScr* scr, int argc, char** argv) { launcher_play(scr, MALVO_PROGRAM, argc, argv); }

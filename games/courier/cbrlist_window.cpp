@@ -2,6 +2,7 @@
 // the list it makes, again after each move or resize.
 #include <new>
 
+#include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
@@ -76,10 +77,7 @@ void CBrowserWindow::make_list() {
   m_RealBrowser->m_bMayResize = m_bMayResize;
   m_RealBrowser->m_bMayMove = m_bMayMove;
   push_level();
-  if (add_object(m_RealBrowser) != 0) {
-    delete m_RealBrowser;
-    m_RealBrowser = nullptr;
-  }
+  if (add_or_delete(m_RealBrowser) != UL_OKAY) m_RealBrowser = nullptr;
 }
 
 int16_t CBrowserWindow::handle_message(CMessage* message) {

@@ -180,7 +180,7 @@ void CCourierGame::open_main_menu() {
     return;
   }
   push_level();
-  if (add_object(menu) != UL_OKAY) delete menu;
+  add_or_delete(menu);
 }
 
 void CCourierGame::tick() {

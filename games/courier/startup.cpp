@@ -31,10 +31,6 @@ const char* const SAMPLES[] = {"GOED.VOC", "FOUT.VOC", "BUTTON.VOC", "GOEDZO.VOC
 constexpr int32_t SAMPLE_POOL = 27000;
 const char* const MUSIC[] = {"JUPPO.MID", "TRONSEL.MID", nullptr};
 
-void add_or_drop(CScr* scr, CScrObj* obj) {
-  if (obj && scr->add_object(obj) != UL_OKAY) delete obj;
-}
-
 // The button that the game screen and its menus show, hide and relabel.
 void add_mainmenu_button(CScr* scr) {
   const CArea area(370, 16, 420, 208);
@@ -62,10 +58,10 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   add_mainmenu_button(scr);
   scr->load_samples(SAMPLES, SAMPLE_POOL);
   scr->load_music(MUSIC, -1, -1);
-  add_or_drop(scr, new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
   CClickSound* click = new (std::nothrow) CClickSound("BUTTON.VOC", "BUTTON.VOC");
   if (click) click->set_wait_for_end(true);
-  add_or_drop(scr, click);
+  scr->add_or_delete(click);
 }
 
 void set_look_defaults(CScr* scr) {
@@ -124,5 +120,5 @@ void build_screen(CScr* scr) {
   scr->push_level();
   scr->play_sound("TRONSEL.MID", 0, 1);
   set_look_defaults(scr);
-  if (scr->add_object(game) != UL_OKAY) delete game;
+  scr->add_or_delete(game);
 }

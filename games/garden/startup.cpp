@@ -92,10 +92,7 @@ void add_title_menu(CScr* scr, const CArea& main_area) {
     assert_fail("menu", MODULE, __LINE__);
     return;
   }
-  if (scr->add_object(menu) != UL_OKAY) {
-    delete menu;
-    return;
-  }
+  if (scr->add_or_delete(menu) != UL_OKAY) return;
   menu->set_font(FONT);
 }
 

@@ -38,9 +38,7 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->install_sounddevice(sample_device, music_device);
   scr->load_music(MUSIC, MUSIC_POOL);
   scr->play_sound("SNORKE.MID", 0, 1);
-  if (CSoundKeys* keys = new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, "SoundKeys", 0)) {
-    if (scr->add_object(keys) != UL_OKAY) delete keys;
-  }
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, "SoundKeys", 0));
 }
 
 void play(CScr* scr, int /*argc*/, char** /*argv*/) {
@@ -81,5 +79,5 @@ void build_screen(CScr* scr) {
     return;
   }
   scr->push_level();
-  if (scr->add_object(game) != UL_OKAY) delete game;
+  scr->add_or_delete(game);
 }

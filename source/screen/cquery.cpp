@@ -157,10 +157,9 @@ int16_t CQuery::vask(CScr* scr, CQueryStyle* style, int16_t* result, int16_t def
   if (query) {
     query->m_default = default_answer;
     scr->push_level();
-    if (scr->add_object(query) != UL_OKAY) {
+    if (scr->add_or_delete(query) != UL_OKAY) {
       // Not on the level: open and close the empty level, and answer "not
       // shown", which callers read as no.
-      delete query;
       scr->change_level();
     } else {
       if (style->m_fontname.text) query->set_font(style->m_fontname.text);

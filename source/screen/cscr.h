@@ -90,6 +90,9 @@ class CScr : public CAny {
   int16_t get_level() const { return m_scrobj_level; }
   int16_t get_newlevel() const { return m_scrobj_newlevel; }
   int16_t add_object(CScrObj* obj);
+  // add_object; an object the level refuses is deleted, as nobody else would
+  // own it. UL_NOMEM for no object.
+  int16_t add_or_delete(CScrObj* obj);
   int16_t push_level();
   int16_t pop_level();
   bool change_level();

@@ -88,6 +88,12 @@ int16_t CScrObj::send_message(int16_t type, int16_t key, int32_t target_id, cons
 }
 
 int16_t CScrObj::add_object(CScrObj* obj) { return m_scr ? m_scr->add_object(obj) : int16_t(UL_NULLARG); }
+
+int16_t CScrObj::add_or_delete(CScrObj* obj) {
+  if (m_scr) return m_scr->add_or_delete(obj);
+  delete obj;
+  return obj ? int16_t(UL_NULLARG) : int16_t(UL_NOMEM);
+}
 int16_t CScrObj::push_level() { return m_scr ? m_scr->push_level() : int16_t(UL_NULLARG); }
 int16_t CScrObj::pop_level() { return m_scr ? m_scr->pop_level() : int16_t(UL_NULLARG); }
 

@@ -86,9 +86,6 @@ void CLauncherBase::open_menu() {
   }
   CScr* scr = get_scr();
   scr->push_level();
-  if (scr->add_object(menu) != UL_OKAY) {
-    delete menu;
-    return;
-  }
+  if (scr->add_or_delete(menu) != UL_OKAY) return;
   launcher_state = LAUNCHER_IDLE;
 }

@@ -81,10 +81,7 @@ int16_t juppmenu_basemenu(CScr* scr, int16_t program) {
     return UL_NOMEM;
   }
   scr->push_level();
-  if (scr->add_object(base) != UL_OKAY) {
-    delete base;
-    return UL_NOTAVAIL;
-  }
+  if (scr->add_or_delete(base) != UL_OKAY) return UL_NOTAVAIL;
   scr->init_mouse();
   scr->begin_draw();
   scr->run();
