@@ -1,11 +1,11 @@
 // The signals that ask a program to end (SIGTERM at shutdown, SIGHUP at
 // logout, SIGINT for Ctrl-C): nobody is there to answer a question, so the
 // program ends without one. The handler only notes the signal; the program
-// ends at its next safe point, between two turns of its loop or while it
-// waits, never inside a file being written. A second signal before that
-// ends it at once.
+// ends at its next safe point (host_end_if_signalled), never inside a file
+// being written. A second signal before that ends it at once.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/host.h"
 #include "platform/host_inner.h"
