@@ -71,14 +71,4 @@ void CPictureQueryStyle::draw_contents(CQuery* query) {
   scr->release_image(&slot);
 }
 
-void CPictureQueryStyle::layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) {
-  query_layout_buttons(this, query, index, count, out, picture);
-}
-
-void CPictureQueryStyle::add_extras(CQuery* query) {
-  CScr* scr = query->get_scr();
-  CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
-  if (click) click->set_wait_for_end(true);
-  scr->add_or_delete(click);
-  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
-}
+void CPictureQueryStyle::add_extras(CQuery* query) { add_click_and_sound_keys(query, KEY_ALT_M, 0, KEY_ALT_G, 0); }

@@ -17,7 +17,6 @@ class CPictureQueryStyle : public CQueryStyle {
   void draw_contents(CQuery* query) override;
   void draw_frame(CQuery* query) override;
   CArea* get_box(CArea* out) override;
-  void layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) override;
   void add_extras(CQuery* query) override;
 
   // The parts of the box that the text and the picture are centred in.

@@ -58,16 +58,8 @@ CArea* CQStyle::centred_box(CArea* out, int16_t height_multiplier, int16_t heigh
 
 CArea* CQStyle::get_box(CArea* out) { return centred_box(out, 4, 9); }
 
-void CQStyle::layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) {
-  query_layout_buttons(this, query, index, count, out, picture);
-}
-
 void CQStyle::add_extras(CQuery* query) {
-  CScr* scr = query->get_scr();
-  CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
-  if (click) click->set_wait_for_end(true);
-  scr->add_or_delete(click);
-  scr->add_or_delete(new (std::nothrow) CSoundKeys(kMusicKey, kMusicScan, kEffectsKey, kEffectsScan, nullptr, 0));
+  add_click_and_sound_keys(query, kMusicKey, kMusicScan, kEffectsKey, kEffectsScan);
 }
 
 CArea* CQStyleLower::get_box(CArea* out) { return centred_box(out, 1, 3); }

@@ -18,7 +18,6 @@ class CQStyle : public CQueryStyle {
   void draw_frame(CQuery* query) override;
   // Two thirds of the screen wide, 4/9 of its height high.
   CArea* get_box(CArea* out) override;
-  void layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) override;
   void add_extras(CQuery* query) override;
 
   int16_t text_colour() const { return m_values[1]; }

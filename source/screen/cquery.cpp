@@ -10,8 +10,10 @@
 #include "foundation/memory.h"
 #include "foundation/strings.h"
 #include "screen/cbutton.h"
+#include "screen/cclicksound.h"
 #include "screen/cpixdef.h"
 #include "screen/cscr.h"
+#include "screen/csoundkeys.h"
 
 namespace {
 
@@ -193,13 +195,21 @@ void CQuery::tell(CScr* scr, CQueryStyle* style, const char* format, ...) {
   va_end(args);
 }
 
-void query_layout_buttons(CQueryStyle* style, CQuery* query, int16_t index, int16_t count, CArea* out,
-                          CAStr* picture) {
+void CQueryStyle::add_click_and_sound_keys(CQuery* query, int16_t music_key, int16_t music_scan, int16_t effects_key,
+                                           int16_t effects_scan) {
+  CScr* scr = query->get_scr();
+  CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
+  if (click) click->set_wait_for_end(true);
+  scr->add_or_delete(click);
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(music_key, music_scan, effects_key, effects_scan, nullptr, 0));
+}
+
+void CQueryStyle::layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) {
   const CPixDef* pix = query->get_scr()->get_pixdefs();
   const int16_t h = pix->m_button_height;
   const int16_t w = static_cast<int16_t>(pix->m_button_width * 2 / 3);
   CArea box;
-  style->get_box(&box);
+  get_box(&box);
   const int16_t margin = static_cast<int16_t>((box.bottom - box.top + 1) / 10);
   const int16_t top = static_cast<int16_t>(box.bottom - margin - h);
   const int16_t spacing = static_cast<int16_t>((box.right - box.left - count * w + 1) / (count + 1));

@@ -29,14 +29,23 @@ class CQueryStyle : public CAny {
   virtual void draw_frame(CQuery* query) = 0;
   // The question's area.
   virtual CArea* get_box(CArea* out) = 0;
-  // The area and picture of answer index of count (an empty picture: none).
-  virtual void layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) = 0;
+  // The area and picture of answer index of count (an empty picture: none):
+  // by default the standard row of answer buttons along the bottom of the
+  // box, two thirds of a button wide, evenly spaced, without pictures.
+  virtual void layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture);
   // Extra objects on the question's level, before the buttons are made.
   virtual void add_extras(CQuery* query) = 0;
 
   int16_t m_values[3];   // the concrete style's colours
   CAStr m_fontname;
   CAStr m_picturename;
+
+ protected:
+  // The extras of a style whose buttons click: the click sound (BUTDN.VOC,
+  // BUTUP.VOC, each played to its end) and the keys that switch music and
+  // sound effects, on the question's level.
+  static void add_click_and_sound_keys(CQuery* query, int16_t music_key, int16_t music_scan, int16_t effects_key,
+                                       int16_t effects_scan);
 };
 
 class CQuery : public CPanel {
@@ -83,7 +92,3 @@ class CQuery : public CPanel {
   CKeyPresses m_keys;
 };
 
-// The standard row of answer buttons along the bottom of the style's box,
-// two thirds of a button wide, evenly spaced; no pictures.
-void query_layout_buttons(CQueryStyle* style, CQuery* query, int16_t index, int16_t count, CArea* out,
-                          CAStr* picture);

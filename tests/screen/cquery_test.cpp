@@ -34,9 +34,6 @@ class TestStyle : public CQueryStyle {
     *out = kBox;
     return out;
   }
-  void layout_buttons(CQuery* query, int16_t index, int16_t count, CArea* out, CAStr* picture) override {
-    query_layout_buttons(this, query, index, count, out, picture);
-  }
   void add_extras(CQuery*) override { ++extras; }
 
   static inline const CArea kBox{60, 0, 179, 319};
@@ -180,10 +177,10 @@ TEST_F(QueryTest, StandardButtonRow) {
   ASSERT_EQ(scr().add_object(query), 0);
   CArea area;
   CAStr picture("pijl.pcc");
-  query_layout_buttons(&style_, query, 0, 2, &area, &picture);
+  style_.layout_buttons(query, 0, 2, &area, &picture);
   EXPECT_EQ(area, CArea(147, 66, 166, 125));
   EXPECT_EQ(picture.text, nullptr);
-  query_layout_buttons(&style_, query, 1, 2, &area, &picture);
+  style_.layout_buttons(query, 1, 2, &area, &picture);
   EXPECT_EQ(area, CArea(147, 192, 166, 251));
 }
 
