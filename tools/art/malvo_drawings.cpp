@@ -412,7 +412,8 @@ void cat(Sketch& s) {
   }
 
   const Path tail = bezier({380, 265}, {470, 300}, {520, 220}, {470, 160});
-  const auto [left, right] = sides(tail, 11);
+  const std::pair<Path, Path> tail_sides = sides(tail, 11);
+  const Path &left = tail_sides.first, &right = tail_sides.second;
   s.within(outside(in_oval(body, 92, 80)), [&] {
     s.path(left, false);
     s.path(right, false);

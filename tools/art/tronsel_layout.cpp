@@ -161,7 +161,7 @@ class Spreader {
     MapSpot& s = m_spots[i];
     int best = cost(i, s.x, s.y);
     if (best == 0) return false;
-    const auto [hx, hy] = m_home[i];
+    const int hx = m_home[i].first, hy = m_home[i].second;   // named: clang 14 lambdas cannot capture structured bindings
     auto gap = [&](int x, int y) { return (x - hx) * (x - hx) + (y - hy) * (y - hy); };
     int bx = s.x, by = s.y, bgap = gap(s.x, s.y);
     for (auto [x, y] : candidates(i)) {
