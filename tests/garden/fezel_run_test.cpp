@@ -73,8 +73,9 @@ TEST_F(FezelRunTest, AltXEndsTheLoopAtOnce) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
-// The option list is text: the headless backend keeps it to itself, so this
-// run has a terminal of its own (and no display, so no window opens).
+// The option list is text, which the window backend shows in the terminal
+// the program runs in: this run has a terminal of its own (and no display,
+// so no window opens).
 class FezelTerminalTest : public FezelRunTest {
  protected:
   // Runs FEZEL on a new terminal, pressing Enter once the text has come;
