@@ -45,13 +45,14 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(tr -d '\n' <"$work/display")
 
 now_us() { date +%s%6N; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# Nanoseconds on a processor, summed over the program's threads (the
+# scheduler's own count: exact, where /proc/<pid>/stat counts 10 ms ticks).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
 status_field() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
 sleep_until() {   # microseconds since the epoch
   local left=$(( $1 - $(now_us) ))
   if [ "$left" -gt 0 ]; then sleep "$(awk -v u="$left" 'BEGIN { printf "%.6f", u / 1e6 }')"; fi
 }
-hz=$(getconf CLK_TCK)
 
 one_run() {
   local n=$1 dir=$work/run$1
@@ -70,20 +71,20 @@ one_run() {
   # Playing: processor time over the stretch, the largest resident size in it.
   sleep_until $(( start + play_from * 1000 ))
   local t0 c0 rss=0 threads=0 r
-  t0=$(now_us); c0=$(ticks $pid)
+  t0=$(now_us); c0=$(cpu_ns $pid)
   while [ "$(now_us)" -lt $(( start + play_to * 1000 )) ]; do
     r=$(status_field $pid VmRSS)
     if [ "${r:-0}" -gt "$rss" ]; then rss=$r; threads=$(status_field $pid Threads); fi
     sleep 0.5
   done
   local t1 c1
-  t1=$(now_us); c1=$(ticks $pid)
+  t1=$(now_us); c1=$(cpu_ns $pid)
   sleep_until $(( start + pause_from * 1000 ))
   local t2 c2
-  t2=$(now_us); c2=$(ticks $pid)
+  t2=$(now_us); c2=$(cpu_ns $pid)
   sleep_until $(( start + pause_to * 1000 ))
   local t3 c3
-  t3=$(now_us); c3=$(ticks $pid)
+  t3=$(now_us); c3=$(cpu_ns $pid)
 
   # The script closes the window at its end.
   local deadline=$(( start + (last_ms + 5000) * 1000 ))
@@ -92,9 +93,9 @@ one_run() {
   wait $pid 2>/dev/null || true
 
   awk -v start="$start" -v from="$play_from" -v to="$play_to" -v grid="$grid" \
-      -v rss="$rss" -v threads="$threads" -v hz="$hz" -v n="$n" -v results="$results" \
+      -v rss="$rss" -v threads="$threads" -v n="$n" -v results="$results" \
       -v play="$(( c1 - c0 )) $(( t1 - t0 ))" -v pause="$(( c3 - c2 )) $(( t3 - t2 ))" '
-    function pct(s,   a) { split(s, a, " "); return 100 * a[1] / hz / (a[2] / 1e6) }
+    function pct(s,   a) { split(s, a, " "); return 100 * a[1] / 1e9 / (a[2] / 1e6) }
     function sort(v, m,   i, j, x) { for (i = 2; i <= m; i++) { x = v[i]; for (j = i - 1; j > 0 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x } }
     # A present where only the mouse cursor moved is not a frame of the program.
     $2 == "pointer" { if ($1 >= start + from * 1000 && $1 <= start + to * 1000) pointer++; next }

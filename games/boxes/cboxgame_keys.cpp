@@ -168,7 +168,7 @@ void CBoxGame::update_start_button() {
 void CBoxGame::ask_to_quit() {
   if (quitting) return;
   update_start_button();
-  CQStyle style(QUIT_TEXT, QUIT_TEXT_COLOUR, QUIT_FILL, FONT, nullptr, QUIT_FRAME);
+  CQStyleLower style(QUIT_TEXT, QUIT_TEXT_COLOUR, QUIT_FILL, FONT, nullptr, QUIT_FRAME);
   if (ask_quit(m_scr, this, m_mousesprite, &style)) {
     confirm_quit();
   } else if (get_dirtygrid()) {

@@ -3,6 +3,7 @@
 // line, and the steps that end the game.
 #include <new>
 
+#include "foundation/errors.h"
 #include "games/boxes/box_board.h"
 #include "games/boxes/box_clock.h"
 #include "games/boxes/cboxgame.h"
@@ -88,13 +89,10 @@ int16_t CBoxGame::exit_step() {
   send_message(MSG_HIDE, 0, 0, END_BUTTON, 0);
   for (const char* line : CLOSING_SCRIPT) show->add_line(line);
   push_level();
-  if (CScrObj::add_object(show) != 0) {
-    delete show;
-    return END_NOW;
-  }
+  if (CScrObj::add_or_delete(show) != UL_OKAY) return END_NOW;
   if (CKeyInput* keys = new (std::nothrow) CKeyInput(nullptr, 0)) {
     keys->set_uppercase(true);
-    if (CScrObj::add_object(keys) != 0) delete keys;
+    CScrObj::add_or_delete(keys);
   }
   m_exitshown = 1;
   return 0;

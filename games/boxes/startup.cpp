@@ -22,6 +22,7 @@
 #include "screen/ctogglebutton.h"
 #include "screen/gamelib.h"
 #include "screen/gametime.h"
+#include "screen/series_start.h"
 #include "screen/settings.h"
 
 namespace {
@@ -35,7 +36,6 @@ constexpr int16_t GAME_TABLE_CAPACITY = 10;
 constexpr const char* PACE_VARIABLE = "WOBRAN_FRAME_MS";
 constexpr uint32_t PACE_DEFAULT_MS = 25;
 
-const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
 const char* const SAMPLES[] = {nullptr};
 constexpr int32_t SAMPLE_POOL = 100;
 const char* const MUSIC[] = {"WOBRAN.MID", nullptr};
@@ -48,14 +48,6 @@ const int16_t BAR_ORIGIN[2] = {180, 0};
 // The bar's look: its back, face, light and frame colours.
 constexpr int16_t BAR_BACK = 20, BAR_FACE = 21, BAR_LIGHT = 22, BAR_FRAME = 18;
 constexpr int16_t LEVEL_TEXT_SIZE = 20;
-
-CScr* make_screen(int argc, char** argv) {
-  CScr* scr = new (std::nothrow)
-      CScr(argc, argv, "Jul 29 1995", "Wobran duwen 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS,
-           "\\KELVORA\\WUMBEL.DOC", "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\SUP*.DOC");
-  if (!scr) assert_fail("scr", MODULE, __LINE__);
-  return scr;
-}
 
 void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->set_resourcefilepath("WOBRAN.FGI");
@@ -72,9 +64,7 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->load_samples(SAMPLES, SAMPLE_POOL);
   scr->load_music(MUSIC, MUSIC_POOL);
   scr->play_sound("WOBRAN.MID", 0, 1);
-  if (CSoundKeys* keys = new (std::nothrow) CSoundKeys('m', 50, 'g', 34, nullptr, 0)) {
-    if (scr->add_object(keys) != UL_OKAY) delete keys;
-  }
+  scr->add_or_delete(new (std::nothrow) CSoundKeys('m', 50, 'g', 34, nullptr, 0));
   scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
 }
 
@@ -111,6 +101,14 @@ void add_level_toggle(CScr* scr) {
   style_button(toggle);
 }
 
+void play(CScr* scr, int /*argc*/, char** /*argv*/) {
+  pace_configure(PACE_VARIABLE, PACE_DEFAULT_MS);
+  build_screen(scr);
+  scr->run();
+}
+
+const SeriesProgram PROGRAM = {"Jul 29 1995", "Wobran duwen 1.00", "\\KELVORA\\SUP*.DOC", "WUMBEL", MODULE, set_up_devices, play};
+
 }  // namespace
 
 void prepare_library() {
@@ -131,16 +129,7 @@ int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
 
 void startup(int argc, char** argv) {
   utillib_init();
-  CScr* scr = make_screen(argc, argv);
-  if (!scr) return;
-  int16_t sample_device = 2, music_device = 2;
-  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
-                              &music_device);
-  set_up_devices(scr, sample_device, music_device);
-  pace_configure(PACE_VARIABLE, PACE_DEFAULT_MS);
-  build_screen(scr);
-  scr->run();
-  delete scr;
+  series_startup(PROGRAM, argc, argv);
 }
 
 void build_screen(CScr* scr) {
@@ -156,7 +145,7 @@ void build_screen(CScr* scr) {
     return;
   }
   scr->push_level();
-  if (scr->add_object(game) != UL_OKAY) delete game;
+  scr->add_or_delete(game);
 }
 
 void style_button(CButtonBase* button) {

@@ -1,237 +1,307 @@
 #include "games/colouring/colour_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/gfx.h"
 
 namespace {
 
-CFillStack fill_stack;
+constexpr int kWords = DRAWING_WIDTH / 64;   // 64-bit words a mask row
+constexpr uint64_t kAll = ~uint64_t{0};
 
-// The last span painted on each row, and by which fill: a row 32 above or
-// below holds the same pattern, so a span inside one painted there by the
-// same fill is copied from it.
-struct PaintedSpan {
-  uint32_t fill = 0;
-  int16_t left = 0, right = -1;
-};
-PaintedSpan painted[DRAWING_HEIGHT];
-uint32_t fill_serial = 0;
+uint64_t load(const uint8_t* bytes, int word) {
+  uint64_t w;
+  std::memcpy(&w, bytes + 8 * word, sizeof w);
+  return w;
+}
 
-// The two masks of one drawing row. The scans look at whole bytes where
-// they can: eight pixels that are all free or all blocked at once.
+void store(uint8_t* bytes, int word, uint64_t w) { std::memcpy(bytes + 8 * word, &w, sizeof w); }
+
+// Bits from..63 of a word.
+uint64_t from_bit(int bit) { return kAll << bit; }
+// Bits 0..to of a word.
+uint64_t to_bit(int bit) { return kAll >> (63 - bit); }
+
+// The two masks of one drawing row, read 64 pixels at a time (bit k of word
+// w is column 64 w + k).
 class MaskRow {
  public:
-  MaskRow(const FillJob& job, int16_t y)
-      : m_outline(job.outline->byte_at(static_cast<uint16_t>(y), 0)),
-        m_filled(job.filled->byte_at(static_cast<uint16_t>(y), 0)) {}
+  MaskRow(const uint8_t* outline, uint8_t* filled) : m_outline(outline), m_filled(filled) {}
+  MaskRow(const FillJob& job, int y)
+      : MaskRow(job.outline->byte_at(static_cast<uint16_t>(y), 0), job.filled->byte_at(static_cast<uint16_t>(y), 0)) {}
 
-  bool blocked(int x) const { return ((m_outline[x >> 3] | m_filled[x >> 3]) >> (x & 7)) & 1; }
-  // The first free column in from..to, or to + 1.
-  int16_t next_free(int from, int to) const {
-    int x = from;
-    while (x <= to) {
-      if ((x & 63) == 0 && word_blocked(x >> 3)) {
-        x += 64;
-      } else if ((x & 7) == 0 && byte(x >> 3) == 0xFF) {
-        x += 8;
-      } else if (blocked(x)) {
-        ++x;
-      } else {
-        return static_cast<int16_t>(x);
-      }
+  uint64_t blocked_word(int w) const { return load(m_outline, w) | load(m_filled, w); }
+  bool blocked_at(int x) const { return ((m_outline[x >> 3] | m_filled[x >> 3]) >> (x & 7)) & 1; }
+
+  // The first free column in x..to, or to + 1.
+  int next_free(int x, int to) const {
+    int w = x >> 6;
+    uint64_t bits = ~blocked_word(w) & from_bit(x & 63);
+    while (bits == 0) {
+      if (++w == kWords || 64 * w > to) return to + 1;
+      bits = ~blocked_word(w);
     }
-    return static_cast<int16_t>(to + 1);
+    return std::min(64 * w + __builtin_ctzll(bits), to + 1);
   }
-  // The last free column of the free run that starts at x.
-  int16_t extend_right(int x) const {
-    while (x + 1 < DRAWING_WIDTH) {
-      const int n = x + 1;
-      if ((n & 63) == 0 && word_free(n >> 3)) {
-        x += 64;
-      } else if ((n & 7) == 0 && byte(n >> 3) == 0) {
-        x += 8;
-      } else if (blocked(n)) {
-        break;
-      } else {
-        x = n;
-      }
+  // The first blocked column from x on, or DRAWING_WIDTH.
+  int next_blocked(int x) const {
+    int w = x >> 6;
+    uint64_t bits = blocked_word(w) & from_bit(x & 63);
+    while (bits == 0) {
+      if (++w == kWords) return DRAWING_WIDTH;
+      bits = blocked_word(w);
     }
-    return static_cast<int16_t>(x);
+    return 64 * w + __builtin_ctzll(bits);
   }
-  // The first free column of the free run that ends at x.
-  int16_t extend_left(int x) const {
-    while (x - 1 >= 0) {
-      const int n = x - 1;
-      if ((n & 63) == 63 && word_free((n >> 3) - 7)) {
-        x -= 64;
-      } else if ((n & 7) == 7 && byte(n >> 3) == 0) {
-        x -= 8;
-      } else if (blocked(n)) {
-        break;
-      } else {
-        x = n;
-      }
+  // The last blocked column at or before x, or -1.
+  int prev_blocked(int x) const {
+    int w = x >> 6;
+    uint64_t bits = blocked_word(w) & to_bit(x & 63);
+    while (bits == 0) {
+      if (--w < 0) return -1;
+      bits = blocked_word(w);
     }
-    return static_cast<int16_t>(x);
+    return 64 * w + 63 - __builtin_clzll(bits);
   }
   void set_filled(int left, int right) {
-    int x = left;
-    for (; x <= right && (x & 7) != 0; ++x) set_bit(x);
-    const int whole = (right + 1 - x) / 8;
-    if (whole > 0) {
-      std::memset(m_filled + (x >> 3), 0xFF, static_cast<size_t>(whole));
-      x += 8 * whole;
+    const int first = left >> 6, last = right >> 6;
+    if (first == last) {
+      store(m_filled, first, load(m_filled, first) | (from_bit(left & 63) & to_bit(right & 63)));
+      return;
     }
-    for (; x <= right; ++x) set_bit(x);
+    store(m_filled, first, load(m_filled, first) | from_bit(left & 63));
+    for (int w = first + 1; w < last; ++w) store(m_filled, w, kAll);
+    store(m_filled, last, load(m_filled, last) | to_bit(right & 63));
   }
 
  private:
-  uint8_t byte(int i) const { return static_cast<uint8_t>(m_outline[i] | m_filled[i]); }
-  // The 64 pixels from byte i on (a multiple of 8) all free, or all blocked.
-  bool word_free(int i) const { return i + 8 <= DRAWING_WIDTH / 8 && (word(m_outline, i) | word(m_filled, i)) == 0; }
-  bool word_blocked(int i) const {
-    return i + 8 <= DRAWING_WIDTH / 8 && (word(m_outline, i) | word(m_filled, i)) == ~uint64_t{0};
-  }
-  static uint64_t word(const uint8_t* bytes, int i) {
-    uint64_t w;
-    std::memcpy(&w, bytes + i, sizeof w);
-    return w;
-  }
-  void set_bit(int x) { m_filled[x >> 3] = static_cast<uint8_t>(m_filled[x >> 3] | (1u << (x & 7))); }
-
   const uint8_t* m_outline;
   uint8_t* m_filled;
 };
 
+// Every bit first..last of a mask row set.
+bool all_set(const uint8_t* bits, int first, int last) {
+  const int first_word = first >> 6, last_word = last >> 6;
+  for (int w = first_word; w <= last_word; ++w) {
+    uint64_t want = kAll;
+    if (w == first_word) want &= from_bit(first & 63);
+    if (w == last_word) want &= to_bit(last & 63);
+    if ((load(bits, w) & want) != want) return false;
+  }
+  return true;
+}
+
+// Eight mask bits as eight bytes of FFh or 0, bit 0 the first byte.
+constexpr std::array<uint64_t, 256> kByteMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (int m = 0; m < 256; ++m)
+    for (int bit = 0; bit < 8; ++bit)
+      if (m & (1 << bit)) masks[m] |= uint64_t{0xFF} << (8 * bit);
+  return masks;
+}();
+
+// Finds the area into the filled mask, a run at a time: each run found is
+// set in the mask at once, so it is taken only once, and the rows next to it
+// are scanned for more. Then it paints the area row by row.
 class Filler {
  public:
-  explicit Filler(const FillJob& job) : m_job(job) {
-    for (int r = 0; r < PATTERN_HEIGHT; ++r) {
-      const uint8_t* row = job.pattern + r * PATTERN_WIDTH;
-      m_plain[r] = std::all_of(row, row + PATTERN_WIDTH, [row](uint8_t c) { return c == row[0]; });
-    }
-  }
+  explicit Filler(const FillJob& job)
+      : m_job(job),
+        m_outline(job.outline->byte_at(0, 0)),
+        m_filled(job.filled->byte_at(0, 0)),
+        m_stride(job.outline->bytewidth()) {}
 
   FillResult run(int16_t x, int16_t y) {
-    fill_stack.clear();
-    m_serial = ++fill_serial;
-    m_page = gfx_get_page();
-    push({x, y, 1, -1, -1});
+    if (!in_drawing(x, y) || row(y).blocked_at(x)) {
+      tick();
+      flush_ticks();
+      return {};
+    }
+    // The seed's run, once for each way; behind it there is nothing to scan.
+    m_top = m_bottom = y;
+    FillRecord seed = find_run(row(y), y, 1, x, 0, 0);
+    seed.parent_left = seed.left, seed.parent_right = seed.right;
+    m_stack.push(seed);
+    seed.dy = -1;
+    m_stack.push(seed);
     FillRecord r;
-    while (fill_stack.pop(&r)) span(r);
-    flush_ticks();
-    return m_result;
+    while (m_stack.pop(&r)) {
+      // The run found first in the way the fill goes is followed at once.
+      const int16_t start = r.y;
+      do {
+        // Behind, the parent run is filled: only what sticks out beyond it.
+        if (r.left < r.parent_left) scan(r, -r.dy, r.left, r.parent_left - 1, nullptr);
+        if (r.right > r.parent_right) scan(r, -r.dy, r.parent_right + 1, r.right, nullptr);
+      } while (same_run_next(r) || scan(r, r.dy, r.left, r.right, &r));
+      // The rows followed run from start to r.y.
+      m_top = std::min<int>(m_top, std::min(start, r.y));
+      m_bottom = std::max<int>(m_bottom, std::max(start, r.y));
+      flush_ticks();
+    }
+    for (int painted = m_top; painted <= m_bottom; ++painted) paint_row(painted);
+    return {m_pixels};
   }
 
  private:
-  void tick(uint16_t steps = 1) { m_ticks = static_cast<uint16_t>(m_ticks + steps); }
+  MaskRow row(int y) const { return {m_outline + y * m_stride, m_filled + y * m_stride}; }
+
+  void tick(uint32_t steps = 1) { m_ticks += steps; }
   void flush_ticks() {
-    if (m_ticks && m_job.tick) m_job.tick(m_job.context, m_ticks);
+    if (m_ticks && m_job.tick)
+      m_job.tick(m_job.context, static_cast<uint16_t>(std::min<uint32_t>(m_ticks, UINT16_MAX)));
     m_ticks = 0;
   }
-  void push(const FillRecord& r) {
-    if (!fill_stack.push(r)) ++m_result.dropped;
+
+  // The free run of row y through free column x, set in the filled mask; it
+  // goes on in the way dy and was found from the run parent_left..right.
+  [[gnu::always_inline]] FillRecord find_run(MaskRow mask, int y, int dy, int x, int16_t parent_left,
+                                             int16_t parent_right) {
+    const int left = mask.prev_blocked(x) + 1;
+    const int right = mask.next_blocked(x) - 1;
+    mask.set_filled(left, right);
+    const auto n = static_cast<uint32_t>(right - left + 1);
+    m_pixels += n;
+    tick(n + 1);
+    return {static_cast<int16_t>(left),
+            static_cast<int16_t>(right),
+            static_cast<int16_t>(y),
+            static_cast<int16_t>(dy),
+            parent_left,
+            parent_right};
   }
 
-  void span(FillRecord r) {
-    if (!in_drawing(r.x, r.y) || fill_blocked(m_job, r.x, r.y)) {
-      tick();
-      return;
-    }
-    MaskRow row(m_job, r.y);
-    const int16_t left = row.extend_left(r.x);
-    tick(static_cast<uint16_t>(r.x - left));
-    const int16_t right = row.extend_right(r.x);
-    if (r.parent_left == -1) r.parent_left = r.x;
-    if (r.parent_right == -1) r.parent_right = r.x;
-    paint(row, r.y, left, right);
-    const auto next = static_cast<int16_t>(r.y + r.dy);
-    if (next >= 0 && next < DRAWING_HEIGHT) seeds(next, r.dy, left, right, left, right, false);
-    const auto back = static_cast<int16_t>(r.y - r.dy);
-    if (back >= 0 && back < DRAWING_HEIGHT) {
-      seeds(back, static_cast<int16_t>(-r.dy), left, r.parent_left, left, right, true);
-      seeds(back, static_cast<int16_t>(-r.dy), r.parent_right, right, left, right, true);
-    }
-    flush_ticks();
-  }
-
-  // The span's pixels in the pattern, set in the filled mask: a pattern row
-  // of one colour as a line in that colour, any other as one row of a
-  // bitmap for the kit.
-  void paint(MaskRow& row, int16_t y, int16_t left, int16_t right) {
-    const uint8_t* pattern_row = m_job.pattern + (y % PATTERN_HEIGHT) * PATTERN_WIDTH;
-    const int n = right - left + 1;
-    row.set_filled(left, right);
-    m_result.pixels += static_cast<uint32_t>(n);
-    tick(static_cast<uint16_t>(n));
-    if (copy_from_row(y, y - PATTERN_HEIGHT, left, right) || copy_from_row(y, y + PATTERN_HEIGHT, left, right)) {
-      remember(y, left, right);
-      return;
-    }
-    remember(y, left, right);
-    if (m_plain[y % PATTERN_HEIGHT]) {
-      if (gfx_get_colour() != pattern_row[0]) gfx_set_colour(pattern_row[0]);
-      gfx_fill_rect(left, right, y + DRAWING_TOP, y + DRAWING_TOP);
-      return;
-    }
-    uint8_t pixels[DRAWING_WIDTH];
-    // The pattern row from the span's column on, a piece at a time.
-    for (int i = 0, j = left % PATTERN_WIDTH; i < n; j = 0) {
-      const int piece = std::min(PATTERN_WIDTH - j, n - i);
-      std::memcpy(pixels + i, pattern_row + j, static_cast<size_t>(piece));
-      i += piece;
-    }
-    gfx_move_to(left, y + DRAWING_TOP);
-    gfx_show_bitmap(pixels, n, 1);
-  }
-
-  bool copy_from_row(int y, int from, int left, int right) const {
-    if (from < 0 || from >= DRAWING_HEIGHT) return false;
-    const PaintedSpan& span = painted[from];
-    if (span.fill != m_serial || span.left > left || span.right < right) return false;
-    gfx_copy_rect(left, right, from + DRAWING_TOP, from + DRAWING_TOP, left, y + DRAWING_TOP, m_page, m_page);
+  // When the next row in r's way has a free run of exactly r's columns
+  // (blocked or the drawing's edge on both sides), within one mask word:
+  // that run taken, and r moved onto it.
+  bool same_run_next(FillRecord& r) {
+    const int y = r.y + r.dy;
+    if (y < 0 || y >= DRAWING_HEIGHT) return false;
+    const int lo = std::max(r.left - 1, 0), hi = std::min(r.right + 1, DRAWING_WIDTH - 1);
+    const int w = lo >> 6;
+    if (w != hi >> 6) return false;
+    uint64_t bounds = 0;
+    if (r.left > 0) bounds |= uint64_t{1} << (lo & 63);
+    if (r.right < DRAWING_WIDTH - 1) bounds |= uint64_t{1} << (hi & 63);
+    MaskRow mask = row(y);
+    if ((mask.blocked_word(w) & from_bit(lo & 63) & to_bit(hi & 63)) != bounds) return false;
+    mask.set_filled(r.left, r.right);
+    const auto n = static_cast<uint32_t>(r.right - r.left + 1);
+    m_pixels += n;
+    tick(n + 1);
+    r.y = static_cast<int16_t>(y);
+    r.parent_left = r.left, r.parent_right = r.right;
     return true;
   }
-  void remember(int y, int16_t left, int16_t right) const { painted[y] = {m_serial, left, right}; }
 
-  // One seed for each free run of row y that starts within from..to.
-  void seeds(int16_t y, int16_t dy, int16_t from, int16_t to, int16_t left, int16_t right, bool reverse) {
-    if (from > to) return;
-    const MaskRow row(m_job, y);
-    if (reverse) tick(static_cast<uint16_t>(to - from + 1));
-    for (int i = row.next_free(from, to); i <= to; i = row.next_free(i + 1, to)) {
-      push({static_cast<int16_t>(i), y, dy, left, right});
-      i = row.extend_right(i);
-      if (!reverse) tick();
+  // Every free run of the row dy from run r's that reaches into columns
+  // from..to. With first, the first one found is put there instead of on
+  // the stack; false when there was none.
+  [[gnu::always_inline]] bool scan(const FillRecord& r, int dy, int from, int to, FillRecord* first) {
+    const int y = r.y + dy;
+    if (y < 0 || y >= DRAWING_HEIGHT) return false;
+    const MaskRow mask = row(y);
+    int x = mask.next_free(from, to);
+    if (x > to) return false;
+    const int16_t parent_left = r.left, parent_right = r.right;
+    for (;;) {
+      const FillRecord found = find_run(mask, y, dy, x, parent_left, parent_right);
+      if (first) {
+        *first = found;
+        first = nullptr;
+      } else {
+        m_stack.push(found);
+      }
+      if (found.right + 2 > to) return true;   // found.right + 1 is blocked
+      x = mask.next_free(found.right + 2, to);
+      if (x > to) return true;
     }
+  }
+
+  // Row y of the area: its pixels between the first and last painted column
+  // are read from the page, the pattern is laid over those the area covers,
+  // and the row is written back in one piece; a row of one run is drawn
+  // straight away.
+  void paint_row(int y) {
+    const uint8_t* filled = m_filled + y * m_stride;
+    int first_word = 0, last_word = kWords - 1;
+    while (first_word < kWords && load(filled, first_word) == 0) ++first_word;
+    if (first_word == kWords) return;
+    while (load(filled, last_word) == 0) --last_word;
+    const int first = 64 * first_word + __builtin_ctzll(load(filled, first_word));
+    const int last = 64 * last_word + 63 - __builtin_clzll(load(filled, last_word));
+    const uint8_t* pattern_row = m_job.pattern + (y % PATTERN_HEIGHT) * PATTERN_WIDTH;
+    const int screen_y = y + DRAWING_TOP;
+    if (all_set(filled, first, last)) {   // one run: nothing between to keep
+      if (plain(y)) {
+        if (gfx_get_colour() != pattern_row[0]) gfx_set_colour(pattern_row[0]);
+        gfx_fill_rect(first, last, screen_y, screen_y);
+      } else {
+        gfx_move_to(first, screen_y);
+        gfx_show_bitmap(tiled(y) + first, last - first + 1, 1);
+      }
+      return;
+    }
+    // Whole mask bytes: columns from a multiple of 8 to the end of one.
+    const int from = first & ~7, to = last | 7, width = to - from + 1;
+    uint8_t pixels[DRAWING_WIDTH];
+    gfx_move_to(from, screen_y);
+    gfx_read_rect(pixels, width, 1);
+    const uint8_t* colours = tiled(y);
+    for (int b = from >> 3; b <= to >> 3; ++b) {
+      const uint64_t mask = kByteMasks[filled[b]];
+      if (mask == 0) continue;
+      uint64_t old, fresh;
+      std::memcpy(&old, pixels + 8 * b - from, 8);
+      std::memcpy(&fresh, colours + 8 * b, 8);
+      old = (old & ~mask) | (fresh & mask);
+      std::memcpy(pixels + 8 * b - from, &old, 8);
+    }
+    gfx_show_bitmap(pixels, width, 1);
+  }
+
+  bool plain(int y) const {
+    const uint8_t* pattern_row = m_job.pattern + (y % PATTERN_HEIGHT) * PATTERN_WIDTH;
+    return std::all_of(pattern_row, pattern_row + PATTERN_WIDTH, [&](uint8_t c) { return c == pattern_row[0]; });
+  }
+
+  // The pattern row of drawing row y laid over the drawing's width.
+  const uint8_t* tiled(int y) {
+    const int r = y % PATTERN_HEIGHT;
+    uint8_t* tiled_row = m_tiled[r].data();
+    if (!m_tiled_made[r]) {
+      const uint8_t* pattern_row = m_job.pattern + r * PATTERN_WIDTH;
+      for (int x = 0; x < DRAWING_WIDTH; x += PATTERN_WIDTH)
+        std::memcpy(tiled_row + x, pattern_row, static_cast<size_t>(std::min<int>(PATTERN_WIDTH, DRAWING_WIDTH - x)));
+      m_tiled_made[r] = true;
+    }
+    return tiled_row;
   }
 
   const FillJob& m_job;
-  bool m_plain[PATTERN_HEIGHT];   // the pattern row is one colour
-  uint32_t m_serial = 0;
-  int m_page = 0;
-  FillResult m_result;
-  uint16_t m_ticks = 0;
+  const uint8_t* m_outline;
+  uint8_t* m_filled;
+  int m_stride;   // bytes a mask row
+  CFillStack m_stack;
+  uint32_t m_pixels = 0;
+  uint32_t m_ticks = 0;
+  int m_top = 0, m_bottom = 0;   // the rows the area reaches
+  std::array<std::array<uint8_t, DRAWING_WIDTH>, PATTERN_HEIGHT> m_tiled;
+  std::array<bool, PATTERN_HEIGHT> m_tiled_made{};
 };
 
 }  // namespace
 
-bool CFillStack::push(const FillRecord& record) {
-  if (m_count >= m_size) return false;
-  m_records[m_count++] = record;
-  return true;
-}
-
 bool CFillStack::pop(FillRecord* record) {
-  if (m_count == 0) return false;
-  *record = m_records[--m_count];
+  if (m_records.empty()) return false;
+  *record = m_records.back();
+  m_records.pop_back();
   return true;
 }
 
 bool in_drawing(int16_t x, int16_t y) { return x >= 0 && x < DRAWING_WIDTH && y >= 0 && y < DRAWING_HEIGHT; }
 
-bool fill_blocked(const FillJob& job, int16_t x, int16_t y) { return MaskRow(job, y).blocked(x); }
+bool fill_blocked(const FillJob& job, int16_t x, int16_t y) { return MaskRow(job, y).blocked_at(x); }
 
 FillResult flood_fill(const FillJob& job, int16_t x, int16_t y) { return Filler(job).run(x, y); }

@@ -5,6 +5,7 @@
 // pattern of the current colour, tiled from the drawing's top-left corner.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "foundation/bitarray.h"
 
@@ -15,28 +16,26 @@ constexpr int16_t PATTERN_WIDTH = 24;
 constexpr int16_t PATTERN_HEIGHT = 32;
 constexpr uint16_t PATTERN_SIZE = PATTERN_WIDTH * PATTERN_HEIGHT;
 
-// A seed: a point of the drawing, the direction from the row of the span
-// that found it (+1 or -1), and that span's ends (-1 for the first seed).
+// A free run of one drawing row, found and set in the filled mask, whose
+// neighbour rows are still to be scanned: the row in its direction dy (+1 or
+// -1; 0 for the seed's run, scanned both ways) and, behind it, what sticks
+// out beyond the run it was found from (its parent).
 struct FillRecord {
-  int16_t x, y, dy, parent_left, parent_right;
+  int16_t left, right, y, dy, parent_left, parent_right;
 };
 
-// The span stack: a fixed table, so a fill allocates nothing.
+// The span stack. A run is pushed once, when it is found, so the stack never
+// holds more records than the drawing has runs (320 a row at most); it grows
+// as a fill needs it and its memory goes with the fill.
 class CFillStack {
  public:
-  static constexpr uint16_t m_size = 5000;
-
-  // False, and nothing written, when the stack is full.
-  bool push(const FillRecord& record);
+  void push(const FillRecord& record) { m_records.push_back(record); }
   // False when the stack is empty.
   bool pop(FillRecord* record);
-  bool empty() const { return m_count == 0; }
-  void clear() { m_count = 0; }
-  uint16_t count() const { return m_count; }
+  bool empty() const { return m_records.empty(); }
 
  private:
-  FillRecord m_records[m_size];
-  uint16_t m_count = 0;
+  std::vector<FillRecord> m_records;
 };
 
 // What a fill works on. tick is called as the fill goes on, with the number
@@ -44,22 +43,20 @@ class CFillStack {
 // be null.
 struct FillJob {
   const CBitArray* outline;
-  CBitArray* filled;
+  CBitArray* filled;        // empty when the fill starts
   const uint8_t* pattern;   // PATTERN_SIZE colours, row-major
   void (*tick)(void* context, uint16_t steps) = nullptr;
   void* context = nullptr;
 };
 
 struct FillResult {
-  uint32_t pixels = 0;        // painted
-  uint32_t dropped = 0;       // seeds that found the stack full
+  uint32_t pixels = 0;   // painted
 };
 
 // True for 0 <= x <= 639 and 0 <= y <= 319.
 bool in_drawing(int16_t x, int16_t y);
 // The outline bit or the filled bit of drawing pixel (x, y) is set.
 bool fill_blocked(const FillJob& job, int16_t x, int16_t y);
-// The fill from seed (x, y) of the drawing, on the current page of the kit.
-// A seed that finds the stack full is dropped: the rest of the area is
-// still painted as far as the remaining seeds reach it.
+// The fill from seed (x, y) of the drawing, on the current page of the kit:
+// every pixel 4-connected to the seed through pixels the masks leave free.
 FillResult flood_fill(const FillJob& job, int16_t x, int16_t y);

@@ -9,6 +9,7 @@
 #include "games/colouring/cback.h"
 #include "games/colouring/cdrawing.h"
 #include "games/colouring/drawing_names.h"
+#include "platform/ascii.h"
 #include "screen/cbutton.h"
 #include "screen/cscr.h"
 
@@ -18,8 +19,6 @@ constexpr const char* MODULE = "malvotin";
 const CArea SCREEN_AREA(40, 0, 359, 639);
 constexpr int16_t PRESS_OUTSIDE = 4;   // a remembered status no release matches
 constexpr int16_t FRAME_COLOUR = 9;
-
-int16_t upper(int16_t key) { return key >= 'a' && key <= 'z' ? static_cast<int16_t>(key - 'a' + 'A') : key; }
 
 bool in_band(int16_t y) { return y >= SCREEN_AREA.top && y <= SCREEN_AREA.bottom; }
 
@@ -96,7 +95,7 @@ void CColouringScreen::redraw() {
 }
 
 void CColouringScreen::handle_key(int16_t key) {
-  switch (upper(key)) {
+  switch (ascii_upper(key)) {
     case KEY_ESC:
     case KEY_F7:
       set_button_caption("Einde", "Einde");

@@ -107,6 +107,7 @@ class CColouringScreen : public CPanel {
   void hourglass_step(int16_t r);
 
   uint8_t m_filltick = 0;
+  uint8_t m_poured = 0;   // the running fill started a pour
   uint8_t m_lefthold = 0;
   int16_t m_pressstatus = STATUS_START;
 };

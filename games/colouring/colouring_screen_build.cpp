@@ -3,6 +3,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/paths.h"
 #include "games/colouring/cback.h"
@@ -30,7 +31,7 @@ struct ButtonSpec {
 };
 const ButtonSpec MYSTERY_BUTTON = {"Mysterie", 360, 0, 2, 'M', "MYSTERY.LCI", true, "BUT5TMP.PCC"};
 const ButtonSpec BAR_BUTTONS[] = {
-    {"Einde", 365, 0, 0, 27, "EINDE.LCI", false, "BUT1TMP.PCC"},
+    {"Einde", 365, 0, 0, KEY_ESC, "EINDE.LCI", false, "BUT1TMP.PCC"},
     {"Bewaar", 365, 0, 1, 'B', "BEWAAR.LCI", true, "BUT2TMP.PCC"},
     {"Nieuw", 365, 1, 0, 'N', "NIEUW.LCI", false, "BUT3TMP.PCC"},
     {"Oud", 365, 1, 1, 'O', "OUD.LCI", false, "BUT4TMP.PCC"},
@@ -73,10 +74,6 @@ void add_button(CScr* scr, const ButtonSpec& spec) {
   set_backfile(scr, button, spec.backfile);
 }
 
-void add_or_drop(CScr* scr, CScrObj* obj) {
-  if (obj && scr->add_object(obj) != UL_OKAY) delete obj;
-}
-
 }  // namespace
 
 int16_t build_screen(CScr* scr) {
@@ -90,13 +87,10 @@ int16_t build_screen(CScr* scr) {
   scr->play_sound("MALVO.MID", 0, 1);
   set_look_defaults(scr);
   add_button(scr, MYSTERY_BUTTON);
-  if (scr->add_object(screen) != UL_OKAY) {
-    delete screen;
-    return UL_NOMEM;
-  }
+  if (scr->add_or_delete(screen) != UL_OKAY) return UL_NOMEM;
   CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
   if (click) click->set_wait_for_end(true);
-  add_or_drop(scr, click);
+  scr->add_or_delete(click);
   for (const ButtonSpec& spec : BAR_BUTTONS) add_button(scr, spec);
   return UL_OKAY;
 }

@@ -13,7 +13,7 @@
 #include "games/colouring/cpicturequerystyle.h"
 #include "games/colouring/drawing_names.h"
 #include "games/colouring/epf.h"
-#include "platform/dos.h"
+#include "games/colouring/saved_pair.h"
 #include "platform/gfx.h"
 #include "screen/cmouse.h"
 #include "screen/cquery.h"
@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* MODULE = "malvotin";
 const CArea BAND(DRAWING_TOP, 0, DRAWING_TOP + DRAWING_HEIGHT - 1, DRAWING_WIDTH - 1);
-// Where a save writes first; no name the game looks for matches it.
-constexpr const char* SAVE_TEMP = "MALVOSAV.TMP";
 constexpr int16_t THUMB_ROWS = 100, THUMB_COLUMNS = 200;
 constexpr uint8_t SAND = 3, GLASS = 11;
 constexpr int HOURGLASS_X = 322;
@@ -47,33 +45,15 @@ void outline_from_screen(CBitArray& mask) {
       if (gfx_get_pixel(c, r + DRAWING_TOP) == 0) mask.set(static_cast<uint16_t>(r), static_cast<uint16_t>(c), true);
 }
 
-// Writes the rectangle as a PCX file under a temporary name in the series
-// directory and then puts it in the target's place, so that a failed write
-// leaves the old file as it was.
-int16_t write_pcx_replacing(CScr* scr, int xmin, int xmax, int ymin, int ymax, const char* target) {
-  char* temp = path_join(scr->m_DemoWumbelPath, SAVE_TEMP);
-  if (!temp || !target) {
-    nq_freeptr(temp);
-    return UL_NOMEM;
-  }
-  int16_t result = UL_OKAY;
-  if (gfx_write_pcx(xmin, xmax, ymin, ymax, temp) != 0) {
-    result = UL_WRITERR;
-  } else if (is_file(target) && dos_remove(target) != DOS_OK) {
-    result = UL_WRITERR;
-  } else if (dos_rename(temp, target) != DOS_OK) {
-    result = UL_WRITERR;
-  }
-  if (is_file(temp)) dos_remove(temp);
-  nq_free(temp);
-  return result;
-}
-
 }  // namespace
 
 int16_t CColouringScreen::open_chosen() {
   m_chosen = static_cast<CBack*>(m_selection >= 0 ? m_pictures.get_at(m_selection) : nullptr);
   if (!m_chosen) return UL_NOTFOUND;
+  // Only the open drawing's record is kept: the earlier ones are never used
+  // again, and a child may open drawings for hours.
+  while (!m_drawings.empty()) delete static_cast<CDrawing*>(m_drawings.remove_head());
+  m_curdraw = nullptr;
   CDrawing* drawing = new (std::nothrow) CDrawing("NIEUW.DRW");
   if (!drawing) {
     assert_fail("m_curdraw", MODULE, __LINE__);
@@ -170,14 +150,27 @@ void CColouringScreen::save_drawing() {
   CScr* scr = get_scr();
   scr->begin_draw();
   m_status = STATUS_SAVING;
-  write_pcx_replacing(scr, BAND.left, BAND.right, BAND.top, BAND.bottom, saved_drawing_name(m_selection));
+  const char* drawing = saved_drawing_name(m_selection);
+  const char* thumbnail = saved_thumbnail_name(m_selection);
+  saved_pair_recover(drawing, thumbnail);   // what a failed save of this run left
+  char* new_drawing = drawing ? saved_pair_temp(drawing) : nullptr;
+  char* new_thumbnail = thumbnail ? saved_pair_temp(thumbnail) : nullptr;
+  bool written =
+      new_drawing && new_thumbnail && gfx_write_pcx(BAND.left, BAND.right, BAND.top, BAND.bottom, new_drawing) == 0;
   show_saving();
   const int16_t cy = static_cast<int16_t>((m_palettearea.top + m_palettearea.bottom) / 2);
   const int16_t cx = static_cast<int16_t>((m_palettearea.left + m_palettearea.right) / 2);
   const CArea box(static_cast<int16_t>(cy - THUMB_ROWS / 2), static_cast<int16_t>(cx - THUMB_COLUMNS / 2),
                   static_cast<int16_t>(cy + THUMB_ROWS / 2 - 1), static_cast<int16_t>(cx + THUMB_COLUMNS / 2 - 1));
   draw_thumbnail_box(box);
-  write_pcx_replacing(scr, box.left, box.right, box.top, box.bottom, saved_thumbnail_name(m_selection));
+  written = written && gfx_write_pcx(box.left, box.right, box.top, box.bottom, new_thumbnail) == 0;
+  if (written) {
+    saved_pair_put_in_place(drawing, thumbnail);
+  } else {
+    saved_pair_discard(drawing, thumbnail);
+  }
+  nq_free(new_drawing);
+  nq_free(new_thumbnail);
   m_savedonce = 1;
   m_changed = 0;
   m_paintpalette = 1;

@@ -176,8 +176,11 @@ void CColouringScreen::fill_at(int16_t y, int16_t x) {
     return;
   }
   scr->begin_draw();
+  m_poured = 0;
   flood_fill(job, fx, fy);
-  scr->stop_sample();
+  // A fill is over before a pour could be heard: the last pour plays on to
+  // its end, and a fill too quick to start one starts it now.
+  if (!m_poured) scr->play_sound("SCHENK.VOC", 0, 1);
   if (!m_changed) show_button("Bewaar");
   m_changed = 1;
 }
@@ -188,5 +191,7 @@ void CColouringScreen::fill_tick(uint16_t steps) {
   if (total < TICKS_PER_POLL) return;
   CScr* scr = get_scr();
   scr->update_sound();
-  if (!scr->m_sounddevice || !scr->m_sounddevice->sample_playing()) scr->play_sound("SCHENK.VOC", 0, 1);
+  if (scr->m_sounddevice && scr->m_sounddevice->sample_playing()) return;
+  scr->play_sound("SCHENK.VOC", 0, 1);
+  m_poured = 1;
 }

@@ -14,10 +14,6 @@ namespace {
 constexpr int16_t RINGS = 4;
 constexpr int16_t CENTRED_LINES_AND_BLOCK = 3;
 
-void add_or_drop(CScr* scr, CScrObj* obj) {
-  if (obj && scr->add_object(obj) != 0) delete obj;
-}
-
 int16_t width_of(const CArea& a) { return static_cast<int16_t>(a.right - a.left + 1); }
 int16_t height_of(const CArea& a) { return static_cast<int16_t>(a.bottom - a.top + 1); }
 
@@ -83,6 +79,6 @@ void CPictureQueryStyle::add_extras(CQuery* query) {
   CScr* scr = query->get_scr();
   CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
   if (click) click->set_wait_for_end(true);
-  add_or_drop(scr, click);
-  add_or_drop(scr, new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
+  scr->add_or_delete(click);
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
 }

@@ -8,6 +8,9 @@ class CScr;
 
 constexpr int16_t DRAWING_COUNT = 9;
 
+// Makes each saved drawing and its thumbnail a whole pair again after a save
+// that was cut off (saved_pair.h); at the program's start.
+void recover_saved_drawings(const CScr* scr);
 // Fills the tables the first time; later calls return at once.
 void build_file_names(CScr* scr);
 // Index 0 to 8 for drawing 1 to 9; null before the tables are built or for

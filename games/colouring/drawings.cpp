@@ -7,12 +7,15 @@
 #include "games/colouring/cback.h"
 #include "games/colouring/cdrawing.h"
 #include "games/colouring/drawing_names.h"
+#include "games/colouring/saved_pair.h"
 #include "screen/cscr.h"
 
 namespace {
 
 constexpr const char* MODULE = "drawings";
 constexpr int NAME_BUFFER = 256;
+constexpr const char* SAVED_DRAWING = "%s\\TEKEN%d.PCX";
+constexpr const char* SAVED_THUMBNAIL = "%s\\KLEIN%d.PCC";
 
 // A copy of the name in place of the old one (freed).
 void replace_copy(char** field, const char* name, const char* what) {
@@ -84,11 +87,22 @@ void build_file_names(CScr* scr) {
     pictures[0] = 0;
   for (int i = 0; i < DRAWING_COUNT; ++i) {
     tables.new_pictures[i] = formatted("%s\\TEKEN%d.GIF", pictures, i + 1);
-    tables.saved_drawings[i] = formatted("%s\\TEKEN%d.PCX", series, i + 1);
+    tables.saved_drawings[i] = formatted(SAVED_DRAWING, series, i + 1);
     tables.library_thumbnails[i] = formatted("TEKEN%d.LCI", nullptr, i + 1);
-    tables.saved_thumbnails[i] = formatted("%s\\KLEIN%d.PCC", series, i + 1);
+    tables.saved_thumbnails[i] = formatted(SAVED_THUMBNAIL, series, i + 1);
   }
   tables.built = true;
+}
+
+void recover_saved_drawings(const CScr* scr) {
+  const char* series = scr->m_DemoWumbelPath ? scr->m_DemoWumbelPath : "";
+  for (int i = 0; i < DRAWING_COUNT; ++i) {
+    char* drawing = formatted(SAVED_DRAWING, series, i + 1);
+    char* thumbnail = formatted(SAVED_THUMBNAIL, series, i + 1);
+    if (drawing && thumbnail) saved_pair_recover(drawing, thumbnail);
+    nq_free(drawing);
+    nq_free(thumbnail);
+  }
 }
 
 const char* new_picture_name(int16_t index) { return entry(tables.new_pictures, index); }

@@ -1,6 +1,7 @@
 #include "games/colouring/epf.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "foundation/errors.h"
@@ -57,6 +58,8 @@ class RunReader {
     }
     return m_row <= m_area.bottom || (m_row == m_area.bottom + 1 && m_column == m_area.left);
   }
+  // Every pixel of the area has had its run.
+  bool complete() const { return m_row > m_area.bottom || (m_row == m_area.bottom && m_column > m_area.right); }
 
  private:
   const CArea& m_area;
@@ -96,21 +99,32 @@ int16_t epf_write(const char* path, const CArea* area) {
   return UL_OKAY;
 }
 
-int16_t epf_read(const char* path, const CArea* area, CBitArray* mask, bool draw) {
-  if (mask) mask->fill(false);
-  FILE* file = fio_open(path, "rb");
-  if (!file) return UL_FNOTFOUND;
+uint32_t epf_decode(const std::function<bool(uint16_t&)>& next_word, const CArea* area, CBitArray* mask, bool draw) {
   if (draw) {
     fill_area(area, OTHER_COLOUR);
     gfx_set_colour(LINE_COLOUR);
   }
   RunReader runs(*area, mask, draw);
+  // A whole outline takes at most one run a pixel and a leading empty run;
+  // more are a damaged file of empty runs, which never leave the area.
+  const uint32_t pixels = uint32_t(area->bottom - area->top + 1) * uint32_t(area->right - area->left + 1);
   bool line_run = true;
+  uint32_t read = 0;
   uint16_t n = 0;
-  while (fio_read_word(&n, file) == UL_OKAY && n != 0xFFFF) {
+  while (!runs.complete() && read <= pixels && next_word(n)) {
+    ++read;
+    if (n == 0xFFFF) break;
     if (!(line_run ? runs.line(n) : runs.other(n))) break;
     line_run = !line_run;
   }
+  return read;
+}
+
+int16_t epf_read(const char* path, const CArea* area, CBitArray* mask, bool draw) {
+  if (mask) mask->fill(false);
+  FILE* file = fio_open(path, "rb");
+  if (!file) return UL_FNOTFOUND;
+  epf_decode([file](uint16_t& word) { return fio_read_word(&word, file) == UL_OKAY; }, area, mask, draw);
   fio_close(file);
   return UL_OKAY;
 }

@@ -1,14 +1,6 @@
 // MALVO, the colouring book: the library's settings, the start-up that hands
 // the screen to the series launcher, and the hand-over to the next program.
-#include "games/colouring/malvo.h"
-#include "platform/host.h"
-#include "screen/gamelib.h"
+#include "games/colouring/startup.h"
+#include "screen/series_start.h"
 
-int main(int argc, char** argv) {
-  host_startup(argc, argv);
-  prepare_library();
-  startup(argc, argv);
-  gamelib_handover();
-  gamelib_cleanup();
-  return 0;
-}
+int main(int argc, char** argv) { return series_main(argc, argv, {prepare_library, startup}); }

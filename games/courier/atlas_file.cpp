@@ -7,6 +7,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "games/courier/ctronsel.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr uint32_t MAX_LINE = 199;
 
 const char* const AREA_NAMES[AREA_COUNT] = {"WERELD", "EUROPA", "NOORD AMERIKA",         "ZUID AMERIKA",
                                             "AFRIKA", "AZIE",   "AUSTRALIE EN OMGEVING", "NEDERLAND"};
-
-char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A decimal number as the C library reads one: blanks, a sign, digits up to
 // the first other character; 0 without digits. Held in 16 bits.
@@ -91,7 +90,7 @@ bool in_area(int16_t areas, const char* region_name) {
 int atlas_name_cmp(const char* a, const char* b) {
   if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
   for (;; ++a, ++b) {
-    const unsigned char x = static_cast<unsigned char>(fold(*a)), y = static_cast<unsigned char>(fold(*b));
+    const unsigned char x = static_cast<unsigned char>(ascii_upper(*a)), y = static_cast<unsigned char>(ascii_upper(*b));
     if (x != y) return x < y ? -1 : 1;
     if (!x) return 0;
   }

@@ -2,7 +2,9 @@
 // the list it makes, again after each move or resize.
 #include <new>
 
+#include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "games/courier/cbrlist.h"
 #include "platform/host.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr const char* MODULE = "cbrlist";
 const char* const DEFAULT_BUTTONS[] = {"Ok", "Stop", nullptr};
-const int16_t DEFAULT_KEYS[] = {13, 27};
+const int16_t DEFAULT_KEYS[] = {KEY_ENTER, KEY_ESC};
 
 // Moves each edge of the area inside the bounds.
 void clip_to(CArea& area, const CArea& bounds) {
@@ -75,10 +77,7 @@ void CBrowserWindow::make_list() {
   m_RealBrowser->m_bMayResize = m_bMayResize;
   m_RealBrowser->m_bMayMove = m_bMayMove;
   push_level();
-  if (add_object(m_RealBrowser) != 0) {
-    delete m_RealBrowser;
-    m_RealBrowser = nullptr;
-  }
+  if (add_or_delete(m_RealBrowser) != UL_OKAY) m_RealBrowser = nullptr;
 }
 
 int16_t CBrowserWindow::handle_message(CMessage* message) {

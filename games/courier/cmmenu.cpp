@@ -125,7 +125,7 @@ void CMainMenu::open_welcome() {
     return;
   }
   push_level();
-  if (add_object(welcome) != 0) delete welcome;
+  add_or_delete(welcome);
 }
 
 void CMainMenu::on_resume(bool real) {
@@ -162,7 +162,7 @@ void CMainMenu::open_choice() {
     return;
   }
   push_level();
-  if (add_object(choice) != 0) delete choice;
+  add_or_delete(choice);
 }
 
 void CMainMenu::leave_series() {

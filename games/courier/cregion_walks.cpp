@@ -65,13 +65,20 @@ void CRegion::collect_names(STRLIST* list, int16_t category, bool all) {
   }
   if ((all || is_visible()) && (category == m_iType || category == 0)) append_name(list, m_szName);
   for (int16_t i = 0; i < m_iNumSubRegions; ++i) m_SubRegions[i]->collect_names(list, category, all);
+  // A country with a map of its own may hold its capital twice, as its
+  // capital line and as its first place of the same name: the list names it
+  // once.
+  bool capital_listed = false;
   for (int16_t i = 0; i < m_iNumLocations; ++i) {
     CLocation* l = m_Locations[i];
     const bool kind =
         category == LOC_CITY || category == 0 || (category == LOC_CAPITAL && (l->m_iType & LOC_CAPITAL) && m_MyCapitol);
-    if ((all || l->is_visible()) && kind) append_name(list, l->m_szName);
+    if (!(all || l->is_visible()) || !kind) continue;
+    append_name(list, l->m_szName);
+    if (m_MyCapitol && atlas_name_eq(l->m_szName, m_MyCapitol->m_szName)) capital_listed = true;
   }
-  if (m_MyCapitol && (category == LOC_CAPITAL || category == 0) && (all || m_MyCapitol->is_visible())) {
+  if (m_MyCapitol && !capital_listed && (category == LOC_CAPITAL || category == 0) &&
+      (all || m_MyCapitol->is_visible())) {
     append_name(list, m_MyCapitol->m_szName);
   }
 }

@@ -78,6 +78,9 @@ int16_t CCourierGame::handle_message(CMessage* message) {
     case MSG_PAINT: paint_game(); break;
     case MSG_RESUME: resume(); break;
     case MSG_TICK: tick(); break;
+    // The button lives on the level below the game: hidden, it cannot keep
+    // the focus or be reached by Tab in the series menu that follows.
+    case MSG_CLOSE: send_to(MAINMENU_BUTTON, MSG_HIDE); break;
     default: break;
   }
   return result;
@@ -89,13 +92,14 @@ bool CCourierGame::read_atlas_file() {
     assert_fail("m_fpEditFile", MODULE, __LINE__, "%s ontbreekt", ATLAS_FILE);
     return false;
   }
-  int32_t length = -1;
-  if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = static_cast<int32_t>(std::ftell(m_fpEditFile));
+  // In ftell's own width: a file past 2 GB is refused with its true size.
+  long length = -1;
+  if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = std::ftell(m_fpEditFile);
   fio_seek(m_fpEditFile, 0, 0);
   // The whole atlas lives in one heap block; a bigger file is refused.
   if (length < 0 || static_cast<uint32_t>(length) > ATLAS_MAX_BYTES) {
     fio_closeptr(&m_fpEditFile);
-    assert_fail("m_FileBuffer", MODULE, __LINE__, "%s is te groot (%ld bytes)", ATLAS_FILE, long{length});
+    assert_fail("m_FileBuffer", MODULE, __LINE__, "%s is te groot (%ld bytes)", ATLAS_FILE, length);
     return false;
   }
   m_FileBuffer = static_cast<char*>(nq_malloc(length > 0 ? static_cast<uint32_t>(length) : 1u));
@@ -176,7 +180,7 @@ void CCourierGame::open_main_menu() {
     return;
   }
   push_level();
-  if (add_object(menu) != UL_OKAY) delete menu;
+  add_or_delete(menu);
 }
 
 void CCourierGame::tick() {

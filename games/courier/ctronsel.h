@@ -43,6 +43,8 @@ class CCourierGame : public CPanel {
 
   // Drawing for the atlas.
   void draw_marker(int16_t kind, const int16_t position[2], CArea* area, int16_t fill_colour);
+  // A marker's square filled and outlined, cut to the map band.
+  void paint_marker(const CArea& marker, int16_t fill_colour);
   void draw_label(int16_t kind, const int16_t position[2], const char* name);
   void show_loading(const char* continent, const char* country, const char* place);
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
 #include "games/courier/atlas_file.h"
@@ -106,10 +107,7 @@ void CCourierGame::show_tip_box(const CLocation* first, const CLocation* second,
     return;
   }
   push_level();
-  if (add_object(box) != 0) {
-    delete box;
-    return;
-  }
+  if (add_or_delete(box) != UL_OKAY) return;
   hover_state().tip_shown = 1;
 }
 
@@ -121,7 +119,7 @@ void CCourierGame::show_congratulation() {
     return;
   }
   push_level();
-  if (add_object(menu) != 0) delete menu;
+  add_or_delete(menu);
 }
 
 void CCourierGame::open_browser(int16_t category, bool all, const char* button_caption) {
@@ -156,7 +154,7 @@ void CCourierGame::open_browser(int16_t category, bool all, const char* button_c
   }
   window->set_backdrop(redraw_map, this);
   push_level();
-  if (add_object(window) != 0) delete window;
+  add_or_delete(window);
 }
 
 bool CCourierGame::resume_after_browser() {
@@ -188,6 +186,9 @@ bool CCourierGame::resume_after_browser() {
   if (m_iBrowserChoice < 0) {
     const int16_t key = m_iBrowserKey;
     m_iBrowserKey = 0;
+    // The new list opens at its first place: the map is drawn again where a
+    // window moved or resized by the player stood.
+    if (key == CKEY_COUNTRIES || key == CKEY_CAPITALS || key == CKEY_CITIES) redraw_map(this);
     if (key == CKEY_COUNTRIES) open_browser(LOC_COUNTRY, true, "Landen ");
     if (key == CKEY_CAPITALS) open_browser(LOC_CAPITAL, true, "Hoofdsteden ");
     if (key == CKEY_CITIES) open_browser(LOC_CITY, true, "Steden ");

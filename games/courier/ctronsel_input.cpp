@@ -15,6 +15,9 @@
 namespace {
 
 constexpr const char* MODULE = "ctronsel";
+// The lines that F10's heap summary and heap check name in their reports.
+constexpr int HEAP_SUMMARY_LINE = 204;
+constexpr int HEAP_CHECK_LINE = 205;
 
 }  // namespace
 
@@ -105,8 +108,8 @@ void CCourierGame::handle_keys(int16_t key) {
       pop_level();
       break;
     case KEY_F10:
-      nq_heap_summary(MODULE, __LINE__, 1);
-      nq_heap_check(MODULE, __LINE__);
+      nq_heap_summary(MODULE, HEAP_SUMMARY_LINE, 1);
+      nq_heap_check(MODULE, HEAP_CHECK_LINE);
       break;
     case CKEY_SHIFT_F9: {
       // For the developer: the free memory goes to the error document.
@@ -201,8 +204,7 @@ void CCourierGame::handle_click(const int16_t position[2]) {
 void CCourierGame::redraw_hover_marker() {
   HOVERSTATE& state = hover_state();
   if (!state.has_area()) return;
-  fill_area(&state.area, 15);
-  get_scr()->draw_outline(&state.area, 0);
+  paint_marker(state.area, 15);
 }
 
 void CCourierGame::handle_hover(const int16_t position[2]) {

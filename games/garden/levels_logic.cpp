@@ -10,6 +10,7 @@
 #include "foundation/fatal.h"
 #include "foundation/files.h"
 #include "foundation/memory.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -63,13 +64,11 @@ bool levels_is_comment(const char* line) { return std::strchr(line, ';') != null
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // One decimal number after white space, as " %d" reads it, into value:
 // 1 converted, 0 no number here, -1 end of input, LEVEL_NUMBER_OUT_OF_RANGE
 // for a number outside min..max.
 int scan_number(const char*& at, long min, long max, long& value) {
-  while (is_space(*at)) ++at;
+  while (ascii_is_space(*at)) ++at;
   if (*at == '\0') return -1;
   char* end = nullptr;
   errno = 0;

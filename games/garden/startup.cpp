@@ -22,6 +22,7 @@
 #include "screen/cscr.h"
 #include "screen/ctogglebutton.h"
 #include "screen/gamelib.h"
+#include "screen/series_start.h"
 #include "screen/gametime.h"
 #include "screen/settings.h"
 
@@ -34,20 +35,11 @@ constexpr uint16_t START_CLOCK_INTERVAL = 20;
 constexpr int16_t TITLE_FADE_STEPS = 40;
 constexpr uint32_t TITLE_SECONDS = 5;
 
-const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
 const char* const SAMPLES[] = {"CUT.VOC",      "EXPLODE.VOC", "HAMMER1.VOC", "HAMMER2.VOC", "LIGHT.VOC",
                                "MUSHROOM.VOC", "BOING.VOC",   "BUTUP.VOC",   "BUTDN.VOC",   nullptr};
 constexpr int32_t SAMPLE_POOL = 24000;
 const char* const MUSIC[] = {"INTRO.MID", "LEVEL.MID", "KRAK.MID", nullptr};
 constexpr int32_t MUSIC_POOL = 18000;
-
-CScr* make_screen(int argc, char** argv) {
-  CScr* scr = new (std::nothrow)
-      CScr(argc, argv, "Jul 28 1995", "Fezel 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS, "\\KELVORA\\WUMBEL.DOC",
-           "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\HELPDESK.DOC");
-  if (!scr) assert_fail("scr", MODULE, __LINE__);
-  return scr;
-}
 
 void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->set_resourcefilepath("fezel.fgi");
@@ -100,10 +92,7 @@ void add_title_menu(CScr* scr, const CArea& main_area) {
     assert_fail("menu", MODULE, __LINE__);
     return;
   }
-  if (scr->add_object(menu) != UL_OKAY) {
-    delete menu;
-    return;
-  }
+  if (scr->add_or_delete(menu) != UL_OKAY) return;
   menu->set_font(FONT);
 }
 
@@ -133,6 +122,14 @@ void show_title(CScr* scr) {
   scr->stop_music();
 }
 
+void play(CScr* scr, int /*argc*/, char** /*argv*/) {
+  pace_configure(GARDEN_PACE_VARIABLE, GARDEN_PACE_MS);
+  build_screen(scr);
+  scr->run();
+}
+
+const SeriesProgram PROGRAM = {"Jul 28 1995", "Fezel 1.00", "\\KELVORA\\HELPDESK.DOC", "WUMBEL", MODULE, set_up_devices, play};
+
 }  // namespace
 
 void prepare_library() {
@@ -154,16 +151,7 @@ int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
 
 void startup(int argc, char** argv) {
   utillib_init();
-  CScr* scr = make_screen(argc, argv);
-  if (!scr) return;
-  int16_t sample_device = 2, music_device = 2;
-  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
-                              &music_device);
-  set_up_devices(scr, sample_device, music_device);
-  pace_configure(GARDEN_PACE_VARIABLE, GARDEN_PACE_MS);
-  build_screen(scr);
-  scr->run();
-  delete scr;
+  series_startup(PROGRAM, argc, argv);
 }
 
 void build_screen(CScr* scr) {

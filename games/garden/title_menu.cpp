@@ -60,10 +60,7 @@ void CTitleMenu::start_game() {
     return;
   }
   push_level();
-  if (add_object(game) != UL_OKAY) {
-    delete game;
-    return;
-  }
+  if (add_or_delete(game) != UL_OKAY) return;
   int16_t level = 0;
   if (start_level_from_environment(&level)) game->m_level = level;
 }
@@ -77,13 +74,8 @@ bool CTitleMenu::start_closing_show() {
   CScr* scr = get_scr();
   scr->pop_palettes(0, false);
   scr->push_level();
-  if (scr->add_object(show) != UL_OKAY) {
-    delete show;
-    return false;
-  }
-  if (CKeyInput* keys = new (std::nothrow) CKeyInput(nullptr, 0)) {
-    if (scr->add_object(keys) != UL_OKAY) delete keys;
-  }
+  if (scr->add_or_delete(show) != UL_OKAY) return false;
+  scr->add_or_delete(new (std::nothrow) CKeyInput(nullptr, 0));
   return true;
 }
 

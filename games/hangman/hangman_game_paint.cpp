@@ -82,7 +82,8 @@ bool CHangmanGame::gallows_done() const { return !m_flic || m_flic->is_finished(
 int16_t CHangmanGame::stop_frame() const { return hangman_stop_frame(m_stops, m_nrstops, m_misses); }
 
 void CHangmanGame::tick_steps() {
-  CSound* sound = m_scr->get_sounddevice();
+  // Without a sound object (sound and music both off) the game plays silently.
+  CSound* sound = m_scr->has_sounddevice() ? m_scr->get_sounddevice() : nullptr;
   if (hangman_waiting_for_sample && (!sound || !sound->sample_playing())) {
     m_scr->stop_sample();
     if (m_sample < m_nrsamples - 1) ++m_sample;

@@ -64,8 +64,7 @@ void CHangmanGame::start_end_show() {
   m_scr->send_message(MSG_HIDE, 0, 0, "Einde", 0);
   for (const char* line : END_SHOW) show->add_line(line);
   m_scr->push_level();
-  if (m_scr->add_object(show) != UL_OKAY) {
-    delete show;
+  if (m_scr->add_or_delete(show) != UL_OKAY) {
     quit();
     return;
   }
@@ -108,7 +107,7 @@ void CHangmanGame::word_entry() {
     return;
   }
   m_scr->push_level();
-  if (m_scr->add_object(menu) != UL_OKAY) delete menu;
+  m_scr->add_or_delete(menu);
 }
 
 void CHangmanGame::start_typed_word() {

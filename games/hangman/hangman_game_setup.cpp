@@ -168,8 +168,5 @@ void CHangmanGame::play_flic_menu(const CArea& area, const char* name) {
   m_flicmenu = new (std::nothrow) CFlicMenu(&area, name);
   if (!m_flicmenu) return;
   m_scr->push_level();
-  if (m_scr->add_object(m_flicmenu) != UL_OKAY) {
-    delete m_flicmenu;
-    m_flicmenu = nullptr;
-  }
+  if (m_scr->add_or_delete(m_flicmenu) != UL_OKAY) m_flicmenu = nullptr;
 }

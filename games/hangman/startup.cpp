@@ -15,6 +15,7 @@
 #include "screen/cscr.h"
 #include "screen/csoundkeys.h"
 #include "screen/gamelib.h"
+#include "screen/series_start.h"
 
 namespace {
 
@@ -23,18 +24,9 @@ constexpr int16_t VIDEO_MODE = 22;
 constexpr uint16_t CLOCK_INTERVAL = 5;
 constexpr const char* PACE_VARIABLE = "SNORKE_FRAME_MS";
 constexpr uint32_t PACE_MS = 40;
-const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
 const char* const MUSIC[] = {"SNORKE.MID", nullptr};
 constexpr int32_t MUSIC_POOL = 10000;
 const CArea PLAY_AREA(20, 0, 179, 319);
-
-CScr* make_screen(int argc, char** argv) {
-  CScr* scr = new (std::nothrow)
-      CScr(argc, argv, "Jul 28 1995", "Snorke 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS, "\\KELVORA\\WUMBEL.DOC",
-           "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\SUP*.DOC");
-  if (!scr) assert_fail("scr", MODULE, __LINE__);
-  return scr;
-}
 
 void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->set_resourcefilepath("SNORKE.FGI");
@@ -46,10 +38,19 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   scr->install_sounddevice(sample_device, music_device);
   scr->load_music(MUSIC, MUSIC_POOL);
   scr->play_sound("SNORKE.MID", 0, 1);
-  if (CSoundKeys* keys = new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, "SoundKeys", 0)) {
-    if (scr->add_object(keys) != UL_OKAY) delete keys;
-  }
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, "SoundKeys", 0));
 }
+
+void play(CScr* scr, int /*argc*/, char** /*argv*/) {
+  pace_configure(PACE_VARIABLE, PACE_MS);
+  build_screen(scr);
+  scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
+  scr->init_mouse();
+  scr->run();
+  scr->stop_music();
+}
+
+const SeriesProgram PROGRAM = {"Jul 28 1995", "Snorke 1.00", "\\KELVORA\\SUP*.DOC", "WUMBEL", MODULE, set_up_devices, play};
 
 }  // namespace
 
@@ -68,21 +69,7 @@ int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
   return 0;
 }
 
-void startup(int argc, char** argv) {
-  CScr* scr = make_screen(argc, argv);
-  if (!scr) return;
-  int16_t sample_device = 2, music_device = 2;
-  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "WUMBEL", argc, argv, &sample_device,
-                              &music_device);
-  set_up_devices(scr, sample_device, music_device);
-  pace_configure(PACE_VARIABLE, PACE_MS);
-  build_screen(scr);
-  scr->add_devicehandler(new (std::nothrow) CCritErrHandler());
-  scr->init_mouse();
-  scr->run();
-  scr->stop_music();
-  delete scr;
-}
+void startup(int argc, char** argv) { series_startup(PROGRAM, argc, argv); }
 
 void build_screen(CScr* scr) {
   button_focuscolour = 12;
@@ -92,5 +79,5 @@ void build_screen(CScr* scr) {
     return;
   }
   scr->push_level();
-  if (scr->add_object(game) != UL_OKAY) delete game;
+  scr->add_or_delete(game);
 }

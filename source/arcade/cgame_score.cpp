@@ -30,10 +30,7 @@ int16_t CGame::add_scoreobj(CScoreData* data, bool beside_mousearea, int16_t* ri
   if (!m_scr) return UL_NOTAVAIL;
   CScoreObj* score = new (std::nothrow) CScoreObj(data, &kScoreArea, kScoreName, 0);
   if (!score) return UL_NOMEM;
-  if (CScrObj::add_object(score) != UL_OKAY) {
-    delete score;
-    return UL_NOMEM;
-  }
+  if (CScrObj::add_or_delete(score) != UL_OKAY) return UL_NOMEM;
   score->set_font(fontname);
   score->set_picture(picture);
   score->set_marker(marker);

@@ -201,7 +201,7 @@ void CHighScore::open_name_entry() {
   m_editrow = -1;
   if (!edit) return;
   push_level();
-  if (add_object(edit) != UL_OKAY) delete edit;
+  add_or_delete(edit);
 }
 
 void CHighScore::resume() {
@@ -269,7 +269,7 @@ void CHighScoreEdit::start() {
   CKeyInput* keys = new (std::nothrow) CKeyInput(nullptr, 0);
   if (!keys) return;
   keys->set_uppercase(true);
-  if (scr->add_object(keys) != UL_OKAY) delete keys;
+  scr->add_or_delete(keys);
 }
 
 void CHighScoreEdit::released(const CMessage* msg) {

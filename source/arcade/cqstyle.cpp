@@ -18,10 +18,6 @@ constexpr int16_t kCentreHorizontally = 1;
 constexpr int16_t kMusicKey = 'm', kMusicScan = 50;
 constexpr int16_t kEffectsKey = 'g', kEffectsScan = 34;
 
-void add_or_drop(CScr* scr, CScrObj* obj) {
-  if (obj && scr->add_object(obj) != 0) delete obj;
-}
-
 }  // namespace
 
 CQStyle::CQStyle(int16_t value1, int16_t value2, int16_t value3, const char* fontname, const char* picturename,
@@ -70,8 +66,8 @@ void CQStyle::add_extras(CQuery* query) {
   CScr* scr = query->get_scr();
   CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
   if (click) click->set_wait_for_end(true);
-  add_or_drop(scr, click);
-  add_or_drop(scr, new (std::nothrow) CSoundKeys(kMusicKey, kMusicScan, kEffectsKey, kEffectsScan, nullptr, 0));
+  scr->add_or_delete(click);
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(kMusicKey, kMusicScan, kEffectsKey, kEffectsScan, nullptr, 0));
 }
 
 CArea* CQStyleLower::get_box(CArea* out) { return centred_box(out, 1, 3); }

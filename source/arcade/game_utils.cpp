@@ -8,6 +8,7 @@
 #include "foundation/memory.h"
 #include "platform/dos.h"
 #include "screen/cbutton.h"
+#include "screen/cbuttonbase.h"
 #include "screen/cmessage.h"
 #include "screen/cquery.h"
 #include "screen/cscr.h"
@@ -38,7 +39,12 @@ bool ask_yesno(CScr* scr, CGame* game, const char* text, OBJHANDLE mousesprite, 
   static const char* const answers[] = {"Nee", "Ja", nullptr};
   tell_sprite(game, mousesprite, MSG_CLOSE);
   int16_t result = QUERY_PENDING;
+  // The question's buttons announce their presses, so that a style's click
+  // sound is heard; the game's own buttons stay as they are.
+  const uint8_t clicks = button_clicksound;
+  button_clicksound = 1;
   if (style) CQuery::ask(scr, style, &result, 0, answers, "%s", text ? text : "");
+  button_clicksound = clicks;
   if (CDirtyGrid* dirty = game->get_dirtygrid()) dirty->set_all_dirty();
   tell_sprite(game, mousesprite, MSG_START);
   return result > 0;

@@ -1,6 +1,7 @@
 #include "foundation/keyboard.h"
 
 #include "foundation/fatal.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/pc.h"
 
@@ -134,8 +135,6 @@ volatile uint8_t s_key_event = 0;
 bool s_installed = false;
 pc_isr s_old_vector = nullptr;
 
-int16_t upper(int16_t ch) { return ch >= 'a' && ch <= 'z' ? int16_t(ch - 'a' + 'A') : ch; }
-
 const INT9_SCANROW* row_of_scan(int16_t scan) {
   for (const INT9_SCANROW& row : int9_scantable)
     if (row.scan == scan) return &row;
@@ -216,7 +215,7 @@ int16_t int9_key_to_scan(int16_t key) {
 }
 
 int16_t keyinfo_char_to_alt(int16_t ch) {
-  const int16_t wanted = upper(ch);
+  const int16_t wanted = ascii_upper(ch);
   for (const KEYINFO_ALTROW& row : keyinfo_alttable)
     if (row.ch == wanted) return row.key;
   return 0;
@@ -230,7 +229,7 @@ int16_t keyinfo_alt_to_char(int16_t key) {
 
 bool keyinfo_same_key(int16_t a, int16_t b) {
   if (a == b) return true;
-  return a >= 1 && a <= 255 && b >= 1 && b <= 255 && upper(a) == upper(b);
+  return a >= 1 && a <= 255 && b >= 1 && b <= 255 && ascii_upper(a) == ascii_upper(b);
 }
 
 void txt_set_cursor(int16_t row, int16_t column) { bios_set_cursor(bios_video_page(), row, column); }

@@ -22,6 +22,7 @@ constexpr uint32_t GUARD_SIZE = sizeof(GUARD);
 constexpr uint32_t MAX_RAW_BLOCK = 0xFFFF;
 constexpr uint32_t MAX_CACHED_BLOCKS = 64;
 constexpr uint32_t MAX_CACHED_BYTES = 512 * 1024;
+constexpr uint32_t REUSE_SLACK = 64;   // bytes a reused block may have beyond twice the size
 constexpr uint16_t MAX_RETRIES = 25;
 
 struct alignas(16) Block {
@@ -95,11 +96,16 @@ Block* checked_block(const void* p) {
 
 bool within_limit(uint32_t extra) { return s_limit == 0 || s_used.bytes + extra <= s_limit; }
 
-// The smallest cached block that holds size bytes, taken off the free list.
+// Whether a cached block may serve a request: it holds the size and is not
+// much larger, so that a small block that lives long never keeps a large
+// block's memory.
+bool fits(const Block* b, uint32_t size) { return b->capacity >= size && b->capacity - size <= size + REUSE_SLACK; }
+
+// The smallest cached block that fits the size, taken off the free list.
 Block* reuse_cached(uint32_t size) {
   Block* best = nullptr;
   for (Block* b = s_free.head; b; b = b->next)
-    if (b->capacity >= size && (!best || b->capacity < best->capacity)) best = b;
+    if (fits(b, size) && (!best || b->capacity < best->capacity)) best = b;
   if (best) unlink(s_free, best, best->capacity);
   return best;
 }

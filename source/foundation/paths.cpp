@@ -6,20 +6,13 @@
 #include "foundation/errors.h"
 #include "foundation/memory.h"
 #include "foundation/strings.h"
+#include "platform/ascii.h"
 #include "platform/dos.h"
 
 namespace {
 
 constexpr size_t kMaxExtension = 4;   // the dot and three characters
 constexpr size_t kMaxBeforeFull = 128;
-
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-void upper_in_place(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
 
 int16_t set_error(int16_t* error, int16_t code) {
   if (error) *error = code;
@@ -34,7 +27,7 @@ bool valid_extension(const char* extension) {
 std::string name_with_extension(const char* name, const char* extension) {
   std::string copy;
   for (const char* p = name; *p; ++p) {
-    if (!is_space(*p)) copy += *p;
+    if (!ascii_is_space(*p)) copy += *p;
   }
   if (extension) {
     const size_t dot = copy.rfind('.');
@@ -53,7 +46,7 @@ std::string full_path(const std::string& name) {
   if (name.empty()) return {};
   std::string full = dos_full_path(name.c_str());
   if (full.size() < 3 || full[1] != ':' || full.size() > PATH_MAX_DOS) return {};
-  upper_in_place(full);
+  ascii_upper_in_place(full);
   if (full[0] < 'A' || full[0] > 'Z' || !dos_drive(full[0] - 'A')) return {};
   return full;
 }
@@ -74,7 +67,7 @@ char* path_make(const char* name, const char* extension, uint16_t max, int16_t* 
     set_error(error, UL_PATHTOOLONG);
     return nullptr;
   }
-  upper_in_place(copy);
+  ascii_upper_in_place(copy);
   const std::string full = full_path(copy);
   if (full.empty()) {
     set_error(error, UL_INVALIDPATH);
@@ -98,7 +91,7 @@ char* path_join(const char* directory, const char* name) {
   std::string joined = directory;
   if (!joined.empty() && joined.back() != '\\') joined += '\\';
   joined += name;
-  upper_in_place(joined);
+  ascii_upper_in_place(joined);
   if (joined.size() >= NQ_MAXBLOCK) return nullptr;
   return nq_strdup(joined.c_str());
 }

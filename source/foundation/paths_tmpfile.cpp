@@ -8,18 +8,13 @@
 #include "foundation/memory.h"
 #include "foundation/paths.h"
 #include "foundation/strings.h"
+#include "platform/ascii.h"
 #include "platform/dos.h"
 
 namespace {
 
 constexpr uint32_t kDefaultMinFree = 16384;
 constexpr int kTriesPerDirectory = 10;
-
-void upper_in_place(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
 
 bool names_mapped_drive(const std::string& path) {
   if (path.size() < 2 || path[1] != ':') return false;
@@ -41,7 +36,7 @@ void add_environment_dirs(const char* variable, std::vector<std::string>& out) {
     start = end + 1;
     if (part.empty()) continue;
     std::string upper = part;
-    upper_in_place(upper);
+    ascii_upper_in_place(upper);
     std::string dos;
     if (names_mapped_drive(upper)) {
       out.push_back(upper);

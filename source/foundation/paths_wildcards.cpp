@@ -2,14 +2,13 @@
 
 #include "foundation/fatal.h"
 #include "foundation/paths.h"
+#include "platform/ascii.h"
 
 namespace {
 
 constexpr size_t kNameLength = 8;
 constexpr size_t kExtensionLength = 3;
 constexpr size_t kMaxBaseName = 12;
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Copies one part of a pattern (up to '.' or the end) into out, at most limit
 // characters, a '*' filling the rest with '?'. Returns the end of the part.
@@ -19,7 +18,7 @@ const char* expand_part(const char* part, size_t limit, char*& out) {
     if (*part == '*') {
       for (; written < limit; ++written) *out++ = '?';
     } else if (written < limit) {
-      *out++ = upper(*part);
+      *out++ = ascii_upper(*part);
       ++written;
     }
   }
@@ -34,7 +33,7 @@ bool match_expanded(const char* name, const char* pattern) {
     } else if (*pattern == '?') {
       if (*name && *name != '.') ++name;
     } else {
-      if (upper(*name) != *pattern) return false;
+      if (ascii_upper(*name) != *pattern) return false;
       ++name;
     }
   }

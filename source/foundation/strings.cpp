@@ -4,11 +4,10 @@
 
 #include "foundation/errors.h"
 #include "foundation/memory.h"
+#include "platform/ascii.h"
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 const char* or_empty(const char* s) { return s ? s : ""; }
 
 }  // namespace
@@ -18,9 +17,9 @@ bool streq(const char* a, const char* b) { return std::strcmp(or_empty(a), or_em
 bool strieq(const char* a, const char* b) {
   a = or_empty(a);
   b = or_empty(b);
-  for (; *a && upper(*a) == upper(*b); ++a, ++b) {
+  for (; *a && ascii_upper(*a) == ascii_upper(*b); ++a, ++b) {
   }
-  return upper(*a) == upper(*b);
+  return ascii_upper(*a) == ascii_upper(*b);
 }
 
 bool strempty(const char* s) { return !s || !*s; }
@@ -29,7 +28,7 @@ bool strhastext(const char* s) { return strskipblank(s) != nullptr; }
 
 const char* strskipblank(const char* s) {
   if (!s) return nullptr;
-  while (is_space(*s)) ++s;
+  while (ascii_is_space(*s)) ++s;
   return *s ? s : nullptr;
 }
 
@@ -46,7 +45,7 @@ int16_t strcopy(char* destination, const char* source, uint16_t size) {
 char* strdupupr(const char* s) {
   char* copy = nq_strdup(s);
   if (copy) {
-    for (char* p = copy; *p; ++p) *p = upper(*p);
+    for (char* p = copy; *p; ++p) *p = ascii_upper(*p);
   }
   return copy;
 }

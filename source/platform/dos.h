@@ -83,8 +83,18 @@ int32_t dos_lseek(int handle, int32_t offset, int origin);  // new position
 int dos_close(int handle);
 int32_t dos_filelength(FILE* stream);         // -1 when unknown
 
+// Commits a file (function 68h): its data is on the disk when it returns.
+// DOS_OK, or -error.
+int dos_commit(int handle);
+
 int dos_remove(const char* path);
+// Renames a file within its drive (function 56h): an existing target is
+// refused (DOS_EACCES).
 int dos_rename(const char* from, const char* to);
+// A host extension beyond DOS: as dos_rename, but an existing file at the
+// target is replaced in one step, so that the name always holds the old or
+// the new file, and the new name is on the disk when it returns.
+int dos_replace(const char* from, const char* to);
 int dos_mkdir(const char* path);
 int dos_rmdir(const char* path);
 enum { DOS_ATTR_RDONLY = 1, DOS_ATTR_HIDDEN = 2, DOS_ATTR_SYSTEM = 4, DOS_ATTR_VOLUME = 8,

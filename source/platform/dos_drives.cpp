@@ -12,6 +12,8 @@
 #include <string>
 #include "platform/dos_internal.h"
 
+#include "platform/ascii.h"
+
 namespace dos {
 
 State& state() {
@@ -345,8 +347,7 @@ bool dos_from_host_path(const std::string& host, std::string& dospath) {
     size_t next = rest.find('/', at + 1);
     std::string name = rest.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
     std::string upper = name;
-    for (char& c : upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    ascii_upper_in_place(upper);
     std::string dosname;
     if (!name.empty()) {
       if (!normalize_name(name, dosname, false) || dosname != upper) return false;

@@ -257,6 +257,7 @@ FILE* dos_fopen(const char* path, const char* mode) {
     errno = EINVAL;
     return nullptr;
   }
+  if ((flags & O_ACCMODE) != O_RDONLY) before_change("fopen", path, mode);
   int error = DOS_OK;
   int fd = open_host(path, flags, error);
   if (fd < 0) {
@@ -272,12 +273,14 @@ FILE* dos_fopen(const char* path, const char* mode) {
 int dos_open(const char* path, int access) {
   static const int flags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   if (access < 0 || access > 2) return -DOS_EINVFNC;
+  if (access != 0) before_change("open", path);
   int error = DOS_OK;
   int fd = open_host(path, flags[access], error);
   return take_handle(fd, error);
 }
 
 int dos_creat(const char* path) {
+  before_change("creat", path);
   int error = DOS_OK;
   int fd = open_host(path, O_RDWR | O_CREAT | O_TRUNC, error);
   return take_handle(fd, error);
@@ -324,6 +327,13 @@ int32_t dos_lseek(int handle, int32_t offset, int origin) {
   return at < 0 || at > INT32_MAX ? -DOS_EINVAL : static_cast<int32_t>(at);
 }
 
+int dos_commit(int handle) {
+  before_change("commit", std::to_string(handle).c_str());
+  int fd = handle_fd(handle);
+  if (fd < 0) return -DOS_EBADF;
+  return fsync(fd) == 0 ? DOS_OK : -DOS_EACCES;
+}
+
 int dos_close(int handle) {
   int fd = handle_fd(handle);
   if (fd < 0) return -DOS_EBADF;
@@ -342,6 +352,7 @@ int32_t dos_filelength(FILE* stream) {
 }
 
 int dos_remove(const char* path) {
+  before_change("remove", path);
   Resolved r;
   int err = changeable(path, r);
   if (err != DOS_OK) return err;
@@ -349,18 +360,53 @@ int dos_remove(const char* path) {
   return unlink(r.host.c_str()) == 0 ? DOS_OK : DOS_EACCES;
 }
 
-int dos_rename(const char* from, const char* to) {
-  Resolved a, b;
+namespace {
+
+// The checks of a rename: DOS_OK with both ends resolved, or the error.
+int rename_ends(const char* from, const char* to, Resolved& a, Resolved& b) {
   int err = changeable(from, a);
   if (err != DOS_OK) return err;
   err = resolve(to, b);
   if (err != DOS_OK) return err;
   if (b.path.drive != a.path.drive) return DOS_ENOTSAM;
-  if (b.exists || b.read_only || b.device != Device::none || b.path.names.empty()) return DOS_EACCES;
+  if (b.read_only || b.device != Device::none || b.path.names.empty()) return DOS_EACCES;
+  return DOS_OK;
+}
+
+// Puts the directory of a host entry on the disk: its new names survive a crash.
+void commit_directory(const std::string& host_entry) {
+  const size_t slash = host_entry.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : host_entry.substr(0, slash);
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}   // namespace
+
+int dos_rename(const char* from, const char* to) {
+  before_change("rename", from, to);
+  Resolved a, b;
+  int err = rename_ends(from, to, a, b);
+  if (err != DOS_OK) return err;
+  if (b.exists) return DOS_EACCES;
   return rename(a.host.c_str(), b.host.c_str()) == 0 ? DOS_OK : DOS_EACCES;
 }
 
+int dos_replace(const char* from, const char* to) {
+  before_change("replace", from, to);
+  Resolved a, b;
+  int err = rename_ends(from, to, a, b);
+  if (err != DOS_OK) return err;
+  if (a.is_dir || (b.exists && (b.is_dir || write_protected(b)))) return DOS_EACCES;
+  if (rename(a.host.c_str(), b.host.c_str()) != 0) return DOS_EACCES;
+  commit_directory(b.host);
+  return DOS_OK;
+}
+
 int dos_mkdir(const char* path) {
+  before_change("mkdir", path);
   Resolved r;
   int err = resolve(path, r);
   if (err == DOS_ENOENT) return DOS_ENOPATH;
@@ -370,6 +416,7 @@ int dos_mkdir(const char* path) {
 }
 
 int dos_rmdir(const char* path) {
+  before_change("rmdir", path);
   Resolved r;
   int err = changeable(path, r);
   if (err == DOS_ENOENT) return DOS_ENOPATH;

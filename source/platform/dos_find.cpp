@@ -8,6 +8,8 @@
 #include <ctime>
 #include "platform/dos_internal.h"
 
+#include "platform/ascii.h"
+
 using namespace dos;
 
 namespace {
@@ -56,8 +58,7 @@ bool dos_name_of(const std::string& host_name, std::string& name) {
     return true;
   }
   std::string upper = host_name;
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  ascii_upper_in_place(upper);
   return normalize_name(host_name, name, false) && name == upper;
 }
 
@@ -106,8 +107,7 @@ std::vector<std::string> listing(const std::string& dir, bool root) {
     closedir(d);
   }
   auto upper = [](std::string n) {
-    for (char& c : n)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    ascii_upper_in_place(n);
     return n;
   };
   std::sort(names.begin(), names.end(),

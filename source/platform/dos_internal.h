@@ -72,6 +72,16 @@ uint8_t attributes_of(const struct stat& st, bool read_only_drive);
 // The directory of the running executable (from /proc/self/exe).
 std::string exe_dir();
 
+// Called before each call that changes a file or directory (a creation or
+// an opening for writing, a commit, a removal, a rename, mkdir, rmdir),
+// for the fault tests of the programs: with KELVORA_FILE_CALLS set, the
+// call is written to that host file as a line "<number> <call> <DOS paths>";
+// with KELVORA_KILL_AT_FILE_CALL=<n>, the process kills itself (SIGKILL)
+// before its n-th such call is made. Numbers count from 1.
+void before_change(const char* call, const char* path, const char* other = nullptr);
+// Counts from 0 again with the variables read anew (tests).
+void reset_file_calls();
+
 void reset_files();
 void reset_memory();
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include "platform/dos_internal.h"
 
+#include "platform/ascii.h"
+
 namespace dos {
 namespace {
 
@@ -23,8 +25,7 @@ bool valid_part(const std::string& part, bool wild) {
 }
 
 std::string upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  ascii_upper_in_place(s);
   return s;
 }
 

@@ -57,11 +57,24 @@ void gfx_put_span(int x, int y, const uint8_t* pixels, int n, int flags) {
   if (first > last) return;
   uint8_t mask = gfx_pixel_mask();
   int64_t at = static_cast<int64_t>(y) * p.width + x;
-  for (int64_t i = first; i <= last; ++i) {
-    uint8_t v = pixels[i] & mask;
-    if ((flags & GFX_SPAN_TRANSPARENT) && v == 0) continue;
-    uint8_t& dst = p.data[at + i];
-    dst = (flags & GFX_SPAN_XOR) ? static_cast<uint8_t>((dst ^ v) & mask) : v;
+  uint8_t* dst = p.data + at;
+  if (flags & (GFX_SPAN_TRANSPARENT | GFX_SPAN_XOR)) {
+    for (int64_t i = first; i <= last; ++i) {
+      uint8_t v = pixels[i] & mask;
+      if ((flags & GFX_SPAN_TRANSPARENT) && v == 0) continue;
+      dst[i] = (flags & GFX_SPAN_XOR) ? static_cast<uint8_t>((dst[i] ^ v) & mask) : v;
+    }
+  } else {
+    // A plain copy, eight pixels at a time.
+    const uint64_t wide_mask = mask * uint64_t{0x0101010101010101};
+    int64_t i = first;
+    for (; i + 8 <= last + 1; i += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, pixels + i, 8);
+      eight &= wide_mask;
+      std::memcpy(dst + i, &eight, 8);
+    }
+    for (; i <= last; ++i) dst[i] = pixels[i] & mask;
   }
   gfx_page_changed(p.index);
 }

@@ -14,6 +14,7 @@
 #include "platform/gfx_inner.h"
 #include "platform/host_inner.h"
 #include "platform/input.h"
+#include "platform/keymap.h"
 #include "platform/text_screen.h"
 #include "platform/video.h"
 
@@ -21,6 +22,11 @@ namespace {
 
 constexpr uint64_t kMinPresentInterval = 1'000'000 / 70;
 constexpr int kMaxScale = 16;
+// A close request is Alt-X pressed: held long enough for a program that reads
+// the key-down table between two frames, released before the typematic
+// repeat would start.
+constexpr uint64_t kCloseHold = 200'000;
+constexpr uint8_t kMakeX = 0x2D;
 
 // What the screen showed at the last present: the picture, and the mouse
 // cursor drawn over it.
@@ -39,8 +45,9 @@ struct Host {
   bool settings_read = false;
   std::unique_ptr<Backend> backend;
   bool window_tried = false;
-  void (*close_handler)() = nullptr;
   bool close_requested = false;
+  bool closed = false;                   // a close was ever requested
+  uint64_t close_release = UINT64_MAX;   // when the pressed Alt-X is let go
   bool presented = false;
   uint64_t last_present = 0;
   uint64_t last_frame = 0;   // the last present of a changed picture
@@ -221,18 +228,26 @@ uint64_t host_present_deadline() {
 
 void host_present() { host_present_due(true); }
 
-void host_set_close_handler(void (*handler)()) { host().close_handler = handler; }
+void host_request_close() { host().close_requested = host().closed = true; }
 
-void host_request_close() { host().close_requested = true; }
+bool host_closed() { return host().closed; }
 
-// Without a handler the program ends as if it called exit.
-void host_handle_close() {
+// One press at a time: a request while Alt-X is held is that press.
+void host_handle_close(uint64_t now) {
   Host& h = host();
-  if (!h.close_requested) return;
+  if (h.close_requested && h.close_release == UINT64_MAX) {
+    pc_feed_scancode(SC_ALT);
+    pc_feed_scancode(kMakeX);
+    h.close_release = now + kCloseHold;
+  } else if (now >= h.close_release) {
+    pc_feed_scancode(kMakeX | SC_BREAK);
+    pc_feed_scancode(SC_ALT | SC_BREAK);
+    h.close_release = UINT64_MAX;
+  }
   h.close_requested = false;
-  if (h.close_handler) h.close_handler();
-  else std::exit(0);
 }
+
+uint64_t host_close_release() { return host().close_release; }
 
 void host_reset() {
   Host& h = host();
@@ -242,8 +257,8 @@ void host_reset() {
     h.window_tried = false;
     vclock_reset();
   }
-  h.close_handler = nullptr;
-  h.close_requested = false;
+  h.close_requested = h.closed = false;
+  h.close_release = UINT64_MAX;
   h.presented = false;
   gfx_reset();
   console_reset();

@@ -23,13 +23,22 @@ void host_advance(uint64_t micros);   // headless: jump the virtual clock
 // The window shows page 0 through the DAC when either changed.
 void host_present();
 
+// Closing the window presses Alt-X, so a program ends the way it does on
+// that key. True once that happened: a program that would open another
+// screen after the key (the series menu after a game) ends instead.
+bool host_closed();
+
+// A safe point of the program: no file is being written. After SIGTERM,
+// SIGHUP or SIGINT the program ends here, asking nothing: its streams are
+// flushed, the terminal is restored and it ends by that signal. Called
+// between two turns of the screen's loop and in the idle wait (pc_idle,
+// also under every wait for a key); not in timed waits, which a program may
+// make in the middle of its work (a palette step between two files).
+void host_end_if_signalled();
+
 // Faults of the program (SIGSEGV, SIGFPE) go to the handler, which runs on
 // a stack of its own, so a stack overflow reaches it too.
 void host_install_fault_handler(void (*handler)(int));
-
-// Closing the window: the handler runs (the screen library sets its quit
-// flag); without one the program exits through the run time's exit.
-void host_set_close_handler(void (*handler)());
 
 // Headless test hooks: scripted input (the format is described in
 // script.cpp; false and the line's fault in error when it is bad), page 0

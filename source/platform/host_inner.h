@@ -27,11 +27,15 @@ Backend* host_backend();
 // text screen with no terminal to show it).
 void host_need_window();
 // Presents when something visible changed, at most 70 times a second
-// unless forced; handles a pending close request.
+// unless forced.
 void host_present_due(bool force);
 // When a present held back by the rate limit falls due; UINT64_MAX for none.
 uint64_t host_present_deadline();
-void host_handle_close();
+// A close request (the window closed) presses Alt-X, so each program ends
+// the way it does on that key; the keys are let go a moment later. When
+// they are, UINT64_MAX while none are held.
+void host_handle_close(uint64_t now);
+uint64_t host_close_release();
 
 // Virtual clock (headless.cpp). Reads step it on by kVirtualStep.
 constexpr uint64_t kVirtualStep = 10;
@@ -85,6 +89,12 @@ void term_cursor(int row, int column);
 void term_start_input();
 // Feeds what the terminal typed as scan codes.
 void term_poll_input();
+// Leaves raw mode (also from a signal handler).
+void term_restore();
+
+// SIGTERM, SIGHUP and SIGINT end the program at its next safe point
+// (signals.cpp).
+void signals_install();
 
 // The console (console.cpp).
 void console_reset();

@@ -1,14 +1,14 @@
 #include "platform/lib_directory.h"
 
+#include "platform/ascii.h"
+
 #include <cstring>
 
 namespace {
 
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool same_name(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
-    if (fold(*a) != fold(*b)) return false;
+    if (ascii_lower(*a) != ascii_lower(*b)) return false;
   return *a == *b;
 }
 

@@ -87,14 +87,15 @@ void sleep_real(uint64_t micros) {
 
 // The next moment at which something will be delivered or presented.
 uint64_t next_event(uint64_t now) {
-  return std::min({pit_next_tick(now), kbc_next_repeat(), script_next_time(), host_present_deadline()});
+  return std::min(
+      {pit_next_tick(now), kbc_next_repeat(), script_next_time(), host_present_deadline(), host_close_release()});
 }
 
 // The same, but for the timer's ticks: while the program sleeps to a time,
 // the ticks due meanwhile change nothing it sees until its next poll, which
 // delivers them all.
 uint64_t next_event_but_ticks() {
-  return std::min({kbc_next_repeat(), script_next_time(), host_present_deadline()});
+  return std::min({kbc_next_repeat(), script_next_time(), host_present_deadline(), host_close_release()});
 }
 
 // Sleeps until something can have changed. A short sleep for the counter
@@ -142,6 +143,7 @@ uint64_t poll() {
   }
   term_poll_input();
   script_run_due(now);
+  host_handle_close(now);
   kbc_run_typematic(now);
   s.in_handler = false;
 
@@ -151,7 +153,6 @@ uint64_t poll() {
     kbc_take_byte();
     raise(9);
   }
-  host_handle_close();
   bool happened = something_happened();
   host_present_due(false);
   yield_when_busy(keys || happened, now);
@@ -200,6 +201,7 @@ void pc_outb(uint16_t port, uint8_t value) {
 void pc_poll() { poll(); }
 
 void pc_idle() {
+  host_end_if_signalled();
   uint64_t now = poll();
   if (host_settings().headless) vclock_set(std::min(next_event(now), now + kIdleStep));
   else sleep_until_change(now);

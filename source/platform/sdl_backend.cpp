@@ -1,5 +1,5 @@
-// The SDL2 window backend: shows the composed frame, integer-scaled and
-// letterboxed, and feeds keyboard, mouse, joystick and close events in.
+// The SDL2 window backend: shows the composed frame filling the window with
+// its aspect kept, and feeds keyboard, mouse, joystick and close events in.
 #include <SDL.h>
 
 #include <algorithm>

@@ -6,6 +6,11 @@
 // as often (a piece starting some 50 ms later is not heard). A part whose
 // device cannot be opened is mixed into the other's. Without a device the
 // voices only keep time on the host clock.
+//
+// A sound that is stopped (or replaced) fades out over a few milliseconds
+// instead of breaking off, which would click. Samples are mixed at half
+// level, so that a loud sample over the music (the two devices' streams
+// add up in the host's mixer) does not clip.
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +27,9 @@ constexpr uint16_t MUSIC_DEVICE_FRAMES = 2048;
 constexpr uint64_t SERVICE_CHUNK_US = 100000;   // playback granted by one service call
 constexpr int COARSE_SHIFT = 10;                // PC speaker: 6 bits of resolution
 constexpr uint64_t MUSIC_TAIL_FRAMES = OUTPUT_RATE / 2;   // notes fading after the end
+constexpr uint32_t FADE_FRAMES = OUTPUT_RATE / 200;        // 5 ms: a stopped sound fades out
+constexpr int SAMPLE_HEADROOM_SHIFT = 1;                   // samples at half level
+constexpr int CLOSE_WAIT_MS = 100;                         // for the last fade at the end
 
 struct Voice {
     bool active = false;
@@ -48,6 +56,14 @@ struct MusicVoice {
     uint64_t length_frames = 0;
 };
 
+// The faded-out end of stopped sounds, still to be played: stereo frames.
+struct Tail {
+    std::vector<int32_t> mix;
+    size_t next = 0;   // the next frame
+
+    bool active() const { return 2 * next < mix.size(); }
+};
+
 struct Device {
     SDL_AudioDeviceID id = 0;
     unsigned parts = 0;       // what its callback mixes: SndPart bits
@@ -61,6 +77,7 @@ struct Mixer {
     Device devices[2];                          // by SndPart: samples, music
     Voice voices[2];
     MusicVoice music;
+    Tail tails[2];                              // by SndPart
 };
 Mixer g_mixer;
 
@@ -126,7 +143,7 @@ void render_voice(Voice& v, int32_t* mix, uint32_t frames) {
             int32_t value = interpolated(seg, v.position, channel);
             if (v.setup.coarse)
                 value = value >> COARSE_SHIFT << COARSE_SHIFT;
-            mix[2 * i + uint32_t(channel)] += value;
+            mix[2 * i + uint32_t(channel)] += value >> SAMPLE_HEADROOM_SHIFT;
         }
         v.position += step_of(seg);
         settle(v);
@@ -154,6 +171,16 @@ void render_music(MusicVoice& music, int32_t* mix, uint32_t frames) {
     }
 }
 
+// Adds what is left of the part's tail to the mix.
+void render_tail(Tail& tail, int32_t* mix, uint32_t frames) {
+    for (uint32_t i = 0; i < frames && tail.active(); ++i, ++tail.next) {
+        mix[2 * i] += tail.mix[2 * tail.next];
+        mix[2 * i + 1] += tail.mix[2 * tail.next + 1];
+    }
+    if (!tail.active())
+        tail = Tail{};
+}
+
 void audio_callback(void* user, Uint8* stream, int len) {
     Device& device = *static_cast<Device*>(user);
     const uint32_t frames = uint32_t(len) / 4;
@@ -163,6 +190,9 @@ void audio_callback(void* user, Uint8* stream, int len) {
             render_voice(v, device.mix.data(), frames);
     if (device.parts & part_bit(SndPart::music))
         render_music(g_mixer.music, device.mix.data(), frames);
+    for (SndPart part : {SndPart::samples, SndPart::music})
+        if (device.parts & part_bit(part))
+            render_tail(g_mixer.tails[unsigned(part)], device.mix.data(), frames);
     auto* out = reinterpret_cast<int16_t*>(stream);
     for (size_t i = 0; i < device.mix.size(); ++i)
         out[i] = int16_t(snd_clamp16(device.mix[i]));
@@ -199,6 +229,8 @@ void run_device_as_needed() {
         if (d.parts & part_bit(SndPart::samples))
             for (const Voice& v : g_mixer.voices)
                 playing = playing || v.active;
+        for (SndPart part : {SndPart::samples, SndPart::music})
+            playing = playing || ((d.parts & part_bit(part)) && g_mixer.tails[unsigned(part)].active());
         if (playing == d.running)
             continue;
         d.running = playing;
@@ -224,6 +256,64 @@ void advance_clocked(Voice& v, uint64_t now_us) {
 void grant(Voice& v) {
     v.granted_us = SERVICE_CHUNK_US;
     v.granted_frames = SERVICE_CHUNK_US * OUTPUT_RATE / 1000000;
+}
+
+// The sound's next frames, faded from full to nothing, join the part's tail.
+void add_to_tail(SndPart part, std::vector<int32_t>& sound) {
+    for (uint32_t i = 0; i < FADE_FRAMES; ++i)
+        for (int channel = 0; channel < 2; ++channel) {
+            int32_t& value = sound[2 * i + uint32_t(channel)];
+            value = int32_t(int64_t(value) * (FADE_FRAMES - i) / FADE_FRAMES);
+        }
+    Tail& tail = g_mixer.tails[unsigned(part)];
+    for (size_t i = 2 * tail.next; i < tail.mix.size() && i - 2 * tail.next < sound.size(); ++i)
+        sound[i - 2 * tail.next] += tail.mix[i];
+    tail.mix = std::move(sound);
+    tail.next = 0;
+}
+
+// Called under the device lock before a voice is stopped or replaced.
+void fade_out(Voice& v) {
+    if (!v.active || !device_of(SndPart::samples))
+        return;
+    std::vector<int32_t> sound(2 * FADE_FRAMES, 0);
+    Voice rest = v;
+    render_voice(rest, sound.data(), FADE_FRAMES);
+    add_to_tail(SndPart::samples, sound);
+}
+
+void fade_out(MusicVoice& music) {
+    if (!music.active || !music.renderer || !device_of(SndPart::music))
+        return;
+    std::vector<int32_t> sound(2 * FADE_FRAMES, 0);
+    render_music(music, sound.data(), FADE_FRAMES);
+    add_to_tail(SndPart::music, sound);
+}
+
+bool tails_left() {
+    DeviceLock lock;
+    return g_mixer.tails[0].active() || g_mixer.tails[1].active();
+}
+
+// What still plays fades out, and the devices play the fade out before they
+// close, so that the program's end does not click either (a tenth of a
+// second at most).
+void fade_out_before_closing() {
+    {
+        DeviceLock lock;
+        for (Voice& v : g_mixer.voices) {
+            fade_out(v);
+            v = Voice{};
+        }
+        fade_out(g_mixer.music);
+        g_mixer.music = MusicVoice{};
+        run_device_as_needed();
+    }
+    if (!tails_left())
+        return;
+    for (int waited = 0; waited < CLOSE_WAIT_MS && tails_left(); waited += 5)
+        SDL_Delay(5);
+    SDL_Delay(2 * MUSIC_DEVICE_FRAMES * 1000 / OUTPUT_RATE);   // the last buffers
 }
 
 }  // namespace
@@ -254,11 +344,14 @@ bool snd_mixer_running() {
 }
 
 void snd_mixer_close() {
+    fade_out_before_closing();
     {
         DeviceLock lock;
         g_mixer.voices[0] = Voice{};
         g_mixer.voices[1] = Voice{};
         g_mixer.music = MusicVoice{};
+        g_mixer.tails[0] = Tail{};
+        g_mixer.tails[1] = Tail{};
     }
     for (const Device& d : g_mixer.devices)
         if (d.id)
@@ -271,6 +364,7 @@ void snd_mixer_close() {
 void snd_mixer_play(SndVoiceId id, const SndSample& sample, SndVoiceSetup setup, uint64_t now_us) {
     DeviceLock lock;
     Voice& v = voice(id);
+    fade_out(v);
     v = Voice{};
     v.sample = sample;
     v.setup = setup;
@@ -286,6 +380,7 @@ void snd_mixer_play(SndVoiceId id, const SndSample& sample, SndVoiceSetup setup,
 
 void snd_mixer_stop(SndVoiceId id) {
     DeviceLock lock;
+    fade_out(voice(id));
     voice(id) = Voice{};
     run_device_as_needed();
 }
@@ -308,6 +403,7 @@ void snd_mixer_service(SndVoiceId id, uint64_t now_us) {
 void snd_mixer_play_music(std::unique_ptr<SndMusic> music, uint64_t length_us, bool loop, uint64_t now_us) {
     DeviceLock lock;
     MusicVoice& piece = g_mixer.music;
+    fade_out(piece);
     piece = MusicVoice{};
     piece.renderer = std::move(music);
     piece.loop = loop && length_us > 0;
@@ -320,6 +416,7 @@ void snd_mixer_play_music(std::unique_ptr<SndMusic> music, uint64_t length_us, b
 
 void snd_mixer_stop_music() {
     DeviceLock lock;
+    fade_out(g_mixer.music);
     g_mixer.music = MusicVoice{};
     run_device_as_needed();
 }

@@ -6,6 +6,7 @@
 
 void host_startup(int argc, char** argv) {
   host_read_settings();
+  signals_install();
   dos_startup(argc, argv);
   pit_reset(host_now());
   bios_reset(!host_settings().headless);

@@ -67,16 +67,10 @@ void write_to(int fd, const std::string& s) {
 
 void write_out(const std::string& s) { write_to(STDOUT_FILENO, s); }
 
-void restore_terminal() {
-  Terminal& t = term();
-  if (!t.raw) return;
-  tcsetattr(STDIN_FILENO, TCSANOW, &t.saved);
-  t.raw = false;
-}
-
-// A program killed by a signal leaves the terminal as it found it.
+// A program ended by SIGQUIT leaves the terminal as it found it (the other
+// signals that end a program are signals.cpp's).
 void restore_and_reraise(int signal_number) {
-  tcsetattr(STDIN_FILENO, TCSANOW, &term().saved);
+  term_restore();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -85,8 +79,8 @@ void install_restore_hooks() {
   Terminal& t = term();
   if (t.hooks_installed) return;
   t.hooks_installed = true;
-  std::atexit(&restore_terminal);
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, &restore_and_reraise);
+  std::atexit(&term_restore);
+  std::signal(SIGQUIT, &restore_and_reraise);
 }
 
 // The modifiers held around a key press.
@@ -216,8 +210,15 @@ void feed_terminal_bytes(const std::string& s) {
 
 }  // namespace
 
+void term_restore() {
+  Terminal& t = term();
+  if (!t.raw) return;
+  tcsetattr(STDIN_FILENO, TCSANOW, &t.saved);
+  t.raw = false;
+}
+
 void term_reset() {
-  restore_terminal();
+  term_restore();
   Terminal& t = term();
   t.checked = false;
   t.active = false;

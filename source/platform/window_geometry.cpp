@@ -12,9 +12,15 @@ int frame_axis(int window_pos, int view_origin, int view_length, int frame_lengt
   return static_cast<int>(std::min<int64_t>(offset * frame_length / view_length, frame_length - 1));
 }
 
+int64_t ceil_div(int64_t a, int64_t b) { return (a + b - 1) / b; }
+
+// The middle of the window columns that show the pixel (the first column
+// whose nearest pixel it is, to the last).
 int window_axis(int pixel, int view_origin, int view_length, int frame_length) {
   if (frame_length <= 0) return view_origin;
-  return view_origin + static_cast<int>((2 * static_cast<int64_t>(pixel) + 1) * view_length / (2 * frame_length));
+  const int64_t first = ceil_div(static_cast<int64_t>(pixel) * view_length, frame_length);
+  const int64_t last = std::max(first, ceil_div((static_cast<int64_t>(pixel) + 1) * view_length, frame_length) - 1);
+  return view_origin + static_cast<int>((first + last) / 2);
 }
 
 }  // namespace
@@ -28,13 +34,12 @@ Size display_base_size(Size frame) {
 Rect fit_viewport(Size window, Size frame) {
   const Size base = display_base_size(frame);
   if (base.width <= 0 || base.height <= 0 || window.width <= 0 || window.height <= 0) return {};
-  const int k = std::min(window.width / base.width, window.height / base.height);
-  Size shown{base.width * k, base.height * k};
-  if (k < 1) {
-    const double scale = std::min(static_cast<double>(window.width) / base.width,
-                                  static_cast<double>(window.height) / base.height);
-    shown = {std::max(1, static_cast<int>(base.width * scale)), std::max(1, static_cast<int>(base.height * scale))};
-  }
+  const int64_t across = static_cast<int64_t>(window.width) * base.height;
+  const int64_t down = static_cast<int64_t>(window.height) * base.width;
+  Size shown = window;
+  if (across > down) shown.width = static_cast<int>(down / base.height);   // bars left and right
+  else shown.height = static_cast<int>(across / base.width);               // bars above and below
+  shown = {std::max(1, shown.width), std::max(1, shown.height)};
   return {(window.width - shown.width) / 2, (window.height - shown.height) / 2, shown.width, shown.height};
 }
 

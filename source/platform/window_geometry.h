@@ -2,15 +2,16 @@
 // pixels of the frame. Pure functions, shared by the window backend and its
 // tests.
 //
-// Every mode is shown as a 4:3 screen, integer-scaled and letterboxed:
-//   320x240 (mode 22)           square pixels,       shown at 320x240 * k
-//   320x200 (modes 19 and 20)   stretched to 4:3,    shown at 320x240 * k
-//   320x480 (mode 23)           double width,        shown at 640x480 * k
-//   640x480 (mode 18)           square pixels,       shown at 640x480 * k
-//   640x400 (the text screen)   square pixels,       shown at 640x400 * k
-// with k the largest integer that fits the window (a smaller window gets the
-// largest fractional fit instead). The window itself is 320x240 times the
-// window scale, so a mode-22 pixel is one scale unit square.
+// Every mode fills the window as a 4:3 screen (the text screen as 16:10),
+// its aspect kept and the rest of the window black:
+//   320x240 (mode 22)           square pixels
+//   320x200 (modes 19 and 20)   stretched to 4:3
+//   320x480 (mode 23)           double width
+//   640x480 (mode 18)           square pixels
+//   640x400 (the text screen)   square pixels
+// Each window pixel shows its nearest frame pixel, so a window that is a
+// whole multiple of the mode shows every pixel the same size. The window
+// itself is 320x240 times the window scale, so every mode fills it.
 #pragma once
 #include "platform/input.h"
 
@@ -27,9 +28,10 @@ struct Point {
 constexpr Size WINDOW_UNIT{320, 240};
 constexpr int MAX_WINDOW_SCALE = 16;
 
-// The size a frame of these pixels is shown at for k = 1.
+// The shape a frame of these pixels is shown in (its size at scale 1).
 Size display_base_size(Size frame);
-// The part of the window the frame is drawn into, centred.
+// The part of the window the frame is drawn into: the largest of the
+// frame's shape that fits, centred.
 Rect fit_viewport(Size window, Size frame);
 
 // The frame pixel under a window position, clamped to the frame and then to

@@ -109,10 +109,7 @@ CButton* CScr::add_button(const CArea* area, const char* text, int16_t command, 
                           bool hidden) {
   CButton* button = new (std::nothrow) CButton(area, text, text, 0);
   if (!button) return nullptr;
-  if (add_object(button) != UL_OKAY) {
-    delete button;   // not on a level: nobody else would own it
-    return nullptr;
-  }
+  if (add_or_delete(button) != UL_OKAY) return nullptr;
   button->m_command = command;
   if (strhastext(picture)) button->set_image(picture);
   if (m_defaultfont) button->set_font(m_defaultfont);

@@ -98,10 +98,7 @@ int16_t CCheckButton::paint() {
 CCheckButton* CScr::add_checkbutton(const CArea* area, const char* name, bool checked, bool layout) {
   CCheckButton* button = new (std::nothrow) CCheckButton(area, name, name, 0, layout);
   if (!button) return nullptr;
-  if (add_object(button) != UL_OKAY) {
-    delete button;
-    return nullptr;
-  }
+  if (add_or_delete(button) != UL_OKAY) return nullptr;
   if (m_defaultfont) button->set_font(m_defaultfont);
   button->set_checked(checked);
   return button;

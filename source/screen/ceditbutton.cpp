@@ -120,10 +120,7 @@ CEditButton* CScr::add_editbutton(const CArea* area, int16_t maxlen, const char*
                                   const char* name, int32_t id) {
   CEditButton* button = new (std::nothrow) CEditButton(area, maxlen, name, id);
   if (!button) return nullptr;
-  if (add_object(button) != UL_OKAY) {
-    delete button;
-    return nullptr;
-  }
+  if (add_or_delete(button) != UL_OKAY) return nullptr;
   if (text) button->set_text(text);
   if (fontname) button->set_font(fontname);
   return button;

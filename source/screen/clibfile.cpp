@@ -6,6 +6,7 @@
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
 #include "foundation/paths.h"
+#include "platform/ascii.h"
 #include "platform/gfx.h"
 
 namespace {
@@ -13,8 +14,6 @@ namespace {
 constexpr uint16_t kIndexStep = 50;
 constexpr uint16_t kMaxEntries = UINT16_MAX;
 constexpr uint16_t kPaletteBytes = 768;
-
-char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Index comparison: userdata points at the record array pointer.
 int16_t compare_record(void* userdata, uint16_t value, CIndexKey key, int16_t* /*error*/) {
@@ -31,8 +30,8 @@ uint32_t fgi_data_size(const FGIHDR& header) {
 
 int16_t lib_compare_name(const char* a, const char* b) {
   for (;; ++a, ++b) {
-    const unsigned char ca = static_cast<unsigned char>(fold(*a));
-    const unsigned char cb = static_cast<unsigned char>(fold(*b));
+    const unsigned char ca = static_cast<unsigned char>(ascii_lower(*a));
+    const unsigned char cb = static_cast<unsigned char>(ascii_lower(*b));
     if (ca != cb) return ca < cb ? -1 : 1;
     if (ca == 0) return 0;
   }

@@ -97,6 +97,12 @@ void CQuery::handle_key(CMessage* message) {
   int16_t answer = -1;
   if (key == 0) {
     m_keys.update();
+    // Esc on the key-down table cancels as the Esc key code does.
+    if (m_keys.pressed(SCAN_ESC) && (m_options & QUERY_CANCELABLE)) {
+      *m_result = QUERY_CANCELLED;
+      message->m_handled = 1;
+      return;
+    }
     answer = answer_by_held_key();
   } else if (key == KEY_ESC || key == KEY_ALT_X) {
     if (!(m_options & QUERY_CANCELABLE)) return;
@@ -151,10 +157,9 @@ int16_t CQuery::vask(CScr* scr, CQueryStyle* style, int16_t* result, int16_t def
   if (query) {
     query->m_default = default_answer;
     scr->push_level();
-    if (scr->add_object(query) != UL_OKAY) {
+    if (scr->add_or_delete(query) != UL_OKAY) {
       // Not on the level: open and close the empty level, and answer "not
       // shown", which callers read as no.
-      delete query;
       scr->change_level();
     } else {
       if (style->m_fontname.text) query->set_font(style->m_fontname.text);

@@ -90,6 +90,9 @@ class CScr : public CAny {
   int16_t get_level() const { return m_scrobj_level; }
   int16_t get_newlevel() const { return m_scrobj_newlevel; }
   int16_t add_object(CScrObj* obj);
+  // add_object; an object the level refuses is deleted, as nobody else would
+  // own it. UL_NOMEM for no object.
+  int16_t add_or_delete(CScrObj* obj);
   int16_t push_level();
   int16_t pop_level();
   bool change_level();
@@ -120,7 +123,8 @@ class CScr : public CAny {
 
   // Accessors and forwarders.
   CPixDef* get_pixdefs() const { return m_pixdefs; }
-  CSound* get_sounddevice() const;
+  CSound* get_sounddevice() const;   // asserts when none is installed
+  bool has_sounddevice() const { return m_sounddevice != nullptr; }
   const char* get_resourcedir() const;
   const char* get_resourcefilepath() const;
   CTimer* get_clock() const { return m_clock; }

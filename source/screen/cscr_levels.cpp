@@ -17,6 +17,13 @@ int16_t CScr::add_object(CScrObj* obj) {
   return err;
 }
 
+int16_t CScr::add_or_delete(CScrObj* obj) {
+  if (!obj) return UL_NOMEM;
+  const int16_t err = add_object(obj);
+  if (err != UL_OKAY) delete obj;
+  return err;
+}
+
 // The object that loses the focus when the level changes: the focused object
 // of the current level, else that of level 0.
 CScrObj* CScr::focus_holder() const {

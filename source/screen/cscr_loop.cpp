@@ -4,6 +4,7 @@
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
+#include "platform/host.h"
 #include "screen/cscr.h"
 
 void CScr::run() {
@@ -37,6 +38,7 @@ void CScr::read_mouse() {
 }
 
 void CScr::do_turn() {
+  host_end_if_signalled();   // between two turns nothing is half done
   ++m_turndepth;
   if (m_showmouse_pending) show_mouse();
   read_mouse();

@@ -4,6 +4,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "platform/ascii.h"
 #include "screen/cscr.h"
 #include "screen/gametime.h"
 
@@ -87,6 +88,12 @@ int16_t CScrObj::send_message(int16_t type, int16_t key, int32_t target_id, cons
 }
 
 int16_t CScrObj::add_object(CScrObj* obj) { return m_scr ? m_scr->add_object(obj) : int16_t(UL_NULLARG); }
+
+int16_t CScrObj::add_or_delete(CScrObj* obj) {
+  if (m_scr) return m_scr->add_or_delete(obj);
+  delete obj;
+  return obj ? int16_t(UL_NULLARG) : int16_t(UL_NOMEM);
+}
 int16_t CScrObj::push_level() { return m_scr ? m_scr->push_level() : int16_t(UL_NULLARG); }
 int16_t CScrObj::pop_level() { return m_scr ? m_scr->pop_level() : int16_t(UL_NULLARG); }
 
@@ -141,7 +148,7 @@ int16_t CScrObj::set_caption(const char* text) {
 char CScrObj::get_hotkey() const {
   if (!m_caption.text || m_hotkeypos < 0 || size_t(m_hotkeypos) >= std::strlen(m_caption.text)) return 0;
   const char c = m_caption.text[m_hotkeypos];
-  return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+  return ascii_upper(c);
 }
 
 int16_t CScrObj::update_word(int16_t* member, int16_t value, CScrObj* obj) {

@@ -58,6 +58,8 @@ class CScrObj : public CAny {
   int16_t send(CMessage* msg);
   int16_t send_message(int16_t type, int16_t key, int32_t target_id, const char* target_name, int32_t sender);
   int16_t add_object(CScrObj* obj);
+  // The screen's add_or_delete; without a screen the object is deleted.
+  int16_t add_or_delete(CScrObj* obj);
   int16_t push_level();
   int16_t pop_level();
   void quit();

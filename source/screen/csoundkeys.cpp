@@ -1,13 +1,12 @@
 #include "screen/csoundkeys.h"
 
 #include "foundation/keyboard.h"
+#include "platform/ascii.h"
 #include "screen/cscr.h"
 
 namespace {
 
-int16_t upper(int16_t c) { return (c >= 'a' && c <= 'z') ? int16_t(c - 'a' + 'A') : c; }
-
-bool same_key(int16_t key, int16_t wanted) { return key == wanted || upper(key) == upper(wanted); }
+bool same_key(int16_t key, int16_t wanted) { return key == wanted || ascii_upper(key) == ascii_upper(wanted); }
 
 bool held(int16_t scan, int16_t modifier) {
   return scan != 0 && int9_keydown(scan) && (modifier == 0 || int9_keydown(modifier));

@@ -242,10 +242,7 @@ CScrToggleButton* CScr::add_togglebutton(const CArea* area, int16_t* variable, c
                                          const char* const arrows[4], const char* fontname, bool bevel) {
   CScrToggleButton* toggle = new (std::nothrow) CScrToggleButton(area, variable, texts, pictures, name, bevel);
   if (!toggle) return nullptr;
-  if (add_object(toggle) != UL_OKAY) {
-    delete toggle;
-    return nullptr;
-  }
+  if (add_or_delete(toggle) != UL_OKAY) return nullptr;
   if (toggle->setup(arrows, bevel) != UL_OKAY) {
     // The level must not keep a pointer to the deleted toggle.
     unlink_object(m_levels[m_scrobj_newlevel], toggle);

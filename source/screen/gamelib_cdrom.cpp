@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/fatal.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "screen/gamelib.h"
@@ -29,7 +30,7 @@ void gamelib_mscdex_version(int16_t* major, int16_t* minor) {
 }
 
 int16_t gamelib_cdromcheck(char letter) {
-  if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
+  letter = ascii_upper(letter);
   log_drive("Probeer CD-ROM Drive", letter);
   if (letter < 'A' || letter > 'Z') return GAMELIB_CDROM_NODRIVE;
   if (cdrom_check_skipped()) {

@@ -8,6 +8,7 @@
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
 #include "foundation/paths.h"
+#include "platform/ascii.h"
 #include "platform/dos.h"
 #include "screen/gamelib.h"
 #include "screen/gamelib_options.h"
@@ -45,13 +46,12 @@ bool s_firsttime = true;
 constexpr const char* kHelpdeskWildcard = "HELPDESK.DOC";
 constexpr const char* kSupportWildcard = "SUP*.DOC";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A digit, a '.' and a digit around the first '.'.
 bool has_version_number(const char* description) {
   const char* p = description ? std::strchr(description, '.') : nullptr;
-  return p && p > description && is_digit(p[-1]) && is_digit(p[1]);
+  return p && p > description && ascii_is_digit(p[-1]) && ascii_is_digit(p[1]);
 }
 
 void check_description(const char* description) {

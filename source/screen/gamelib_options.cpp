@@ -5,6 +5,7 @@
 
 #include "foundation/files.h"
 #include "foundation/strings.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "screen/gamelib_options.h"
 #include "screen/helpdesk_pager.h"
@@ -63,9 +64,6 @@ const char* const kUsageLines[] = {
 char s_blank[1] = "";
 bool s_changed = false;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
 const WordOption* find_word(const char* word) {
   for (const WordOption& option : kWordOptions)
     if (strieq(word, option.name)) return &option;
@@ -75,7 +73,7 @@ const WordOption* find_word(const char* word) {
 // Leading digits as a number, capped at the largest delay.
 uint16_t read_delay(const char* digits) {
   uint32_t value = 0;
-  for (; is_digit(*digits); ++digits) {
+  for (; ascii_is_digit(*digits); ++digits) {
     value = value * 10 + uint32_t(*digits - '0');
     if (value > GAMELIB_MAXDELAY) value = GAMELIB_MAXDELAY;
   }
@@ -103,14 +101,14 @@ void accept(char*& argument, bool pass_on, bool changes_settings) {
 // The one-letter forms; false when the argument is none of them.
 bool read_letter_option(char*& argument, const GAMELIB_STARTINFO& info) {
   const char* rest = argument + 2;
-  switch (upper(argument[1])) {
+  switch (ascii_upper(argument[1])) {
     case 'M':
       gamelib_returnprog.on = 1;
       gamelib_returnprog.path = *rest ? rest : nullptr;
       accept(argument, false, true);
       return true;
     case 'V':
-      if (*rest && !is_digit(*rest)) return false;
+      if (*rest && !ascii_is_digit(*rest)) return false;
       gamelib_delay = read_delay(rest);
       accept(argument, true, true);
       return true;

@@ -12,6 +12,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/paths.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "screen/gamelib.h"
@@ -34,8 +35,7 @@ const ProgramTitle kProgramTitles[] = {
 };
 
 std::string upper_case(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  ascii_upper_in_place(text);
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/files.h"
 #include "foundation/keyboard.h"
 #include "foundation/strings.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "screen/gamelib.h"
 #include "screen/settings.h"
@@ -44,11 +45,9 @@ int16_t read_key() {
 
 bool is_abort_key(int16_t key) { return key == KEY_ESC || key == KEY_ALT_X; }
 
-int16_t upper_key(int16_t key) { return key >= 'a' && key <= 'z' ? int16_t(key - 'a' + 'A') : key; }
-
 const Choice* find_choice(const Choice* choices, int16_t key) {
   for (; choices->key; ++choices)
-    if (choices->key == upper_key(key)) return choices;
+    if (choices->key == ascii_upper(key)) return choices;
   return nullptr;
 }
 
@@ -99,7 +98,7 @@ bool ask_cdrom_drive(char& letter) {
   for (int wrong = 0;;) {
     const int16_t key = read_key();
     if (is_abort_key(key)) return false;
-    const char typed = char(upper_key(key));
+    const char typed = char(ascii_upper(key));
     if (key > 0 && key < 256 && gamelib_cdromcheck(typed) == GAMELIB_CDROM_OK) {
       letter = typed;
       return true;

@@ -86,6 +86,34 @@ TEST_F(WobranRunTest, NoToTheQuitQuestionPlaysOnAndYesEndsThroughTheClosingPictu
   EXPECT_NE(r.err.find(" turns this game"), std::string::npos) << r.err;
 }
 
+// The quit question is the low box (rows 47-126, columns 53-264) and Esc
+// closes it like "Nee": the board comes back and the next push plays on.
+TEST_F(WobranRunTest, TheQuitQuestionIsALowBoxAndEscClosesIt) {
+  const std::string script = capture(1500, "board") + "press esc\n" + capture(2000, "question") + "press esc\n" +
+                             capture(2500, "after_esc") + "press right\n" + capture(4000, "next") +
+                             "key down alt\npress x\nkey up alt\n";
+  const Outcome r = run({}, headless_env(script, "6"));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const Image board = image("board"), question = image("question"), after_esc = image("after_esc");
+  const Image next = image("next");
+  for (const Image* i : {&board, &question, &after_esc, &next}) ASSERT_FALSE(i->empty());
+  // The rows of the box: where the question differs from the board inside
+  // its left border.
+  int top = -1, bottom = -1;
+  for (int y = FIELD_TOP; y <= FIELD_BOTTOM; ++y) {
+    if (question.at(58, y) == board.at(58, y)) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  EXPECT_EQ(top, 47);
+  EXPECT_EQ(bottom, 126);
+  int changed = 0;
+  for (int y = FIELD_TOP; y <= FIELD_BOTTOM; ++y)
+    for (int x = 0; x < 320; ++x) changed += after_esc.at(x, y) != board.at(x, y);
+  EXPECT_EQ(changed, 0) << "the question is gone from the board";
+  EXPECT_EQ(bricks(next) * 12, bricks(board) * 14) << "level 1 solved after the question";
+}
+
 TEST_F(WobranRunTest, AltXOnTheBiosKeyboardShowsTheClosingPictureOnceAndEnds) {
   // The show takes up to six seconds; shown twice, the run would outlast
   // its timeout (exit code 3).
@@ -97,6 +125,23 @@ TEST_F(WobranRunTest, AltXOnTheBiosKeyboardShowsTheClosingPictureOnceAndEnds) {
   ASSERT_FALSE(closing.empty());
   expect_closing_picture(closing, board);
   EXPECT_EQ(r.err.find("turns this game"), std::string::npos) << r.err;   // WENDRIX unset
+}
+
+// Closing the window is Alt-X: with the keyboard interrupt the game ends at
+// once with its turn count, on the BIOS keyboard through the closing picture.
+TEST_F(WobranRunTest, ClosingTheWindowEndsTheWayAltXDoes) {
+  auto env = headless_env(capture(1500, "board") + "close\n", "2");
+  env["WENDRIX"] = "1";
+  const Outcome r = run({}, env);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(" turns this game"), std::string::npos) << r.err;
+
+  const Outcome bios = run({"/no9"}, headless_env(capture(1500, "board") + "close\n" + capture(6500, "closing"), "3"));
+  EXPECT_EQ(bios.exit_code, 0) << bios.err;
+  const Image board = image("board"), closing = image("closing");
+  ASSERT_FALSE(board.empty());
+  ASSERT_FALSE(closing.empty());
+  expect_closing_picture(closing, board);
 }
 
 TEST_F(WobranRunTest, AMissingLevelFileIsReported) {

@@ -4,8 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,24 +19,17 @@
 
 using Plan = std::vector<std::string>;
 
-class WobranScreenTest : public ScreenTest {
+class WobranScreenTest : public ProgramScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    for (const char* name : {"WOBRAN.FGI", "WOBRAN.FGF", "WOBRAN.LVL"}) {
-      std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/WOBRAN/" + name, std::ios::binary);
-      const std::string bytes(std::istreambuf_iterator<char>(in), {});
-      ASSERT_FALSE(bytes.empty()) << name;
-      platform_.drives().write(std::string("C/") + name, bytes);
-    }
-    scr().set_resourcefilepath("WOBRAN.FGI");
-    scr().set_defaultfont("WOBRAN.FGF");
+    ProgramScreenTest::SetUp();
+    set_up_program("WOBRAN", "WOBRAN.FGI", "WOBRAN.FGF", {"WOBRAN.LVL"});
     reset_box_globals();
     for (auto& down : int9_keytable) down = 0;
   }
   void TearDown() override {
     for (auto& down : int9_keytable) down = 0;
-    ScreenTest::TearDown();
+    ProgramScreenTest::TearDown();
     reset_box_globals();
   }
 

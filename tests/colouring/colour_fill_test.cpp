@@ -1,6 +1,6 @@
 // The mask-bounded pattern fill on the kit's page: what it paints, where it
 // stops (lines, the drawing's edges, corners), the pattern's tiling from the
-// drawing's origin, and a full span stack.
+// drawing's origin, and an outline of thousands of runs.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -99,16 +99,58 @@ TEST_F(FillTest, ASeedOnALineOrOutsideFillsNothing) {
   EXPECT_EQ(pixel(150, 100), 15);
 }
 
-TEST_F(FillTest, AFullSpanStackDropsSeedsButWritesNothingBeyondIt) {
-  // A comb: every other row has a line pixel in every other column, so each
-  // free row finds 320 seeds in the next; the stack of 5000 overflows.
+TEST_F(FillTest, ACombOfThousandsOfRunsIsFilledWhole) {
+  // Every other row has a line pixel in every other column, so each free
+  // row meets 320 runs in the next: the fill must keep every one of them.
   for (int y = 1; y < DRAWING_HEIGHT; y += 2)
     for (int x = 0; x < DRAWING_WIDTH; x += 2) line_pixel(x, y);
   const FillResult result = fill(1, 0);
-  EXPECT_GT(result.dropped, 0u);
-  EXPECT_GT(result.pixels, 0u);
-  EXPECT_EQ(pixel(1, 0), expected(1, 0));
-  EXPECT_EQ(pixel(2, 1), 0);   // lines untouched
+  EXPECT_EQ(result.pixels, 640u * 160u + 320u * 160u);
+  for (int y = 0; y < DRAWING_HEIGHT; ++y)
+    for (int x = 0; x < DRAWING_WIDTH; ++x) {
+      const bool line = y % 2 == 1 && x % 2 == 0;
+      ASSERT_EQ(pixel(x, y), line ? 0 : expected(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(FillTest, PaintsExactlyTheFourConnectedAreaOnRandomOutlines) {
+  // Outlines of random line pixels, from sparse to dense, against a plain
+  // breadth-first search of the seed's 4-connected area.
+  uint32_t state = 2024;
+  auto next = [&state] { return state ^= state << 13, state ^= state >> 17, state ^= state << 5; };
+  for (int density : {5, 25, 40}) {
+    outline_.fill(false);
+    gfx_set_colour(15);
+    gfx_fill_rect(0, 639, DRAWING_TOP, DRAWING_TOP + DRAWING_HEIGHT - 1);
+    std::vector<bool> line(DRAWING_WIDTH * DRAWING_HEIGHT);
+    for (int y = 0; y < DRAWING_HEIGHT; ++y)
+      for (int x = 0; x < DRAWING_WIDTH; ++x)
+        if (next() % 100 < static_cast<uint32_t>(density) && !(x == 320 && y == 160)) {
+          line_pixel(x, y);
+          line[y * DRAWING_WIDTH + x] = true;
+        }
+    std::vector<bool> area(line.size());
+    std::vector<int> queue{160 * DRAWING_WIDTH + 320};
+    area[queue[0]] = true;
+    for (size_t i = 0; i < queue.size(); ++i) {
+      const int x = queue[i] % DRAWING_WIDTH, y = queue[i] / DRAWING_WIDTH;
+      const int nx[] = {x - 1, x + 1, x, x}, ny[] = {y, y, y - 1, y + 1};
+      for (int k = 0; k < 4; ++k) {
+        if (!in_drawing(static_cast<int16_t>(nx[k]), static_cast<int16_t>(ny[k]))) continue;
+        const int at = ny[k] * DRAWING_WIDTH + nx[k];
+        if (line[at] || area[at]) continue;
+        area[at] = true;
+        queue.push_back(at);
+      }
+    }
+    EXPECT_EQ(fill(320, 160).pixels, queue.size()) << density << "%";
+    for (int y = 0; y < DRAWING_HEIGHT; ++y)
+      for (int x = 0; x < DRAWING_WIDTH; ++x) {
+        const int at = y * DRAWING_WIDTH + x;
+        const int want = line[at] ? 0 : area[at] ? expected(x, y) : 15;
+        ASSERT_EQ(pixel(x, y), want) << density << "% at " << x << "," << y;
+      }
+  }
 }
 
 }  // namespace

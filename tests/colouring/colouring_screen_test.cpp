@@ -2,8 +2,12 @@
 // geometry and the colour it chooses, fills with the chosen pattern, the
 // white fill of the right button, clicks on lines, the chooser's hit test,
 // the saved drawing and thumbnail, the save question and what it covered,
-// and many openings in a row.
+// and many openings in a row, also from the chooser without a heap growing.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,16 +17,18 @@
 #include <vector>
 
 #include "foundation/errors.h"
+#include "foundation/memory.h"
 #include "games/colouring/cpicturequerystyle.h"
 #include "games/colouring/drawing_names.h"
-#include "platform/dos.h"
-#include "platform/snd.h"
-#include "screen/clibfile.h"
-#include "platform/gfx.h"
-#include "screen/cbutton.h"
-#include "screen/cscr.h"
-#include "support/program_runner.h"
 #include "malvo_screen.h"
+#include "platform/dos.h"
+#include "platform/gfx.h"
+#include "platform/snd.h"
+#include "screen/cbutton.h"
+#include "screen/clibfile.h"
+#include "screen/cscr.h"
+#include "screen/csound.h"
+#include "support/program_runner.h"
 
 namespace {
 
@@ -208,6 +214,30 @@ TEST_F(ColouringScreenTest, SoundsOfAColourChoiceAFillAndALineClick) {
   }
 }
 
+// A fill is over at once; its pour (0.35 s) plays on to its end, at every
+// fill, and nothing stops it.
+TEST_F(ColouringScreenTest, EveryFillPlaysAPourToItsEnd) {
+  unsetenv("VOC");
+  ASSERT_EQ(scr().install_sounddevice(2, 0), 0);
+  const char* const samples[] = {"SCHENK.VOC", "CHCOLOR.VOC", nullptr};
+  ASSERT_EQ(scr().load_samples(samples, 20000), 0);
+  open_new(0);
+  CSound* sound = scr().m_sounddevice;
+  ASSERT_TRUE(sound);
+  for (const auto& [x, y] : {std::pair{50, 100}, std::pair{380, 300}}) {   // the sky, the house
+    SCOPED_TRACE(x);
+    snd_clear_log();
+    click(x, y);
+    EXPECT_TRUE(screen()->m_changed);
+    EXPECT_TRUE(sound->sample_playing());
+    EXPECT_STREQ(sound->sample_name(), "SCHENK.VOC");
+    HeadlessPlatform::advance_ms(400);
+    turns(2);
+    EXPECT_FALSE(sound->sample_playing());
+    EXPECT_EQ(snd_call_log().find("snd_stop_sample_sb"), std::string::npos) << snd_call_log();
+  }
+}
+
 TEST_F(ColouringScreenTest, MysteryHidesTheLinesButTheyStillStopTheFill) {
   CColouringScreen* s = screen();
   s->fill_picture_list(true);
@@ -240,7 +270,8 @@ TEST_F(ColouringScreenTest, SavedBandAndThumbnail) {
   EXPECT_FALSE(s->button_visible("Bewaar"));
   EXPECT_TRUE(platform_.drives().exists("C/KELVORA/WUMBEL/TEKEN3.PCX"));
   EXPECT_TRUE(platform_.drives().exists("C/KELVORA/WUMBEL/KLEIN3.PCC"));
-  EXPECT_FALSE(platform_.drives().exists("C/KELVORA/WUMBEL/MALVOSAV.TMP"));
+  for (const char* temp : {"C/KELVORA/WUMBEL/TEKEN3.NEW", "C/KELVORA/WUMBEL/KLEIN3.NEW"})
+    EXPECT_FALSE(platform_.drives().exists(temp)) << temp;
   // The saved files shown again give the band and the thumbnail box.
   gfx_set_page(0);
   gfx_set_colour(5);
@@ -277,16 +308,34 @@ TEST_F(ColouringScreenTest, SavedBandAndThumbnail) {
   EXPECT_EQ(wrong, 0u);
 }
 
-TEST_F(ColouringScreenTest, ASaveThatCannotBeWrittenLeavesTheOldFilesAlone) {
+TEST_F(ColouringScreenTest, ASaveThatCannotBeWrittenLeavesTheOldPairAlone) {
+  // A read-only drive, and a disk with room for the thumbnail (4.6 kB) but
+  // not for the drawing (18 kB).
+  struct Case {
+    const char* what;
+    bool read_only;
+    rlim_t room;
+  };
+  const Case cases[] = {{"read-only drive", true, RLIM_INFINITY}, {"nearly full disk", false, 10000}};
   open_new(0);
   click(50, 100);
-  platform_.drives().write("C/KELVORA/WUMBEL/TEKEN1.PCX", "the old drawing");
-  platform_.drives().write("C/KELVORA/WUMBEL/KLEIN1.PCC", "the old thumbnail");
-  dos_map_drive(2, DosDrive{platform_.drives().host("C"), true, false});   // C: read-only now
-  screen()->save_drawing();
-  EXPECT_EQ(platform_.drives().read("C/KELVORA/WUMBEL/TEKEN1.PCX"), "the old drawing");
-  EXPECT_EQ(platform_.drives().read("C/KELVORA/WUMBEL/KLEIN1.PCC"), "the old thumbnail");
-  EXPECT_FALSE(platform_.drives().exists("C/KELVORA/WUMBEL/MALVOSAV.TMP"));
+  for (const Case& c : cases) {
+    platform_.drives().write("C/KELVORA/WUMBEL/TEKEN1.PCX", "the old drawing");
+    platform_.drives().write("C/KELVORA/WUMBEL/KLEIN1.PCC", "the old thumbnail");
+    dos_map_drive(2, DosDrive{platform_.drives().host("C"), c.read_only, false});
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{c.room, limit.rlim_max};
+    const auto old_action = signal(SIGXFSZ, SIG_IGN);   // a write past the room fails
+    setrlimit(RLIMIT_FSIZE, &full);
+    screen()->save_drawing();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, old_action);
+    EXPECT_TRUE(platform_.drives().read("C/KELVORA/WUMBEL/TEKEN1.PCX") == "the old drawing") << c.what;
+    EXPECT_TRUE(platform_.drives().read("C/KELVORA/WUMBEL/KLEIN1.PCC") == "the old thumbnail") << c.what;
+    for (const char* temp : {"C/KELVORA/WUMBEL/TEKEN1.NEW", "C/KELVORA/WUMBEL/KLEIN1.NEW"})
+      EXPECT_FALSE(platform_.drives().exists(temp)) << c.what << " " << temp;
+  }
 }
 
 TEST_F(ColouringScreenTest, SaveQuestionBoxButtonsAndTheExactRestore) {
@@ -363,6 +412,36 @@ TEST_F(ColouringScreenTest, OpeningManyTimesKeepsTheImageSlots) {
     open_new(static_cast<int16_t>(i % 9));
   }
   EXPECT_EQ(scr().m_imagepool.count(), free_slots);
+}
+
+TEST_F(ColouringScreenTest, OpeningsFromTheChooserLeaveTheHeapWhereItWas) {
+  CColouringScreen* s = screen();
+  // 'N', then a click on the first thumbnail: the chooser claims the
+  // library's thumbnails, and the house is opened.
+  auto open_from_chooser = [&] {
+    scr().post_key('n');
+    turns(5);
+    ASSERT_EQ(s->m_status, STATUS_CHOOSING);
+    click(100, 100);
+    ASSERT_EQ(s->m_status, STATUS_COLOURING);
+  };
+  struct Heap {
+    int32_t used_blocks = 0, used_bytes = 0;
+    size_t malloced = 0;   // all the process has from the C library, whatever the far heap keeps
+  };
+  auto heap = [] {
+    Heap h;
+    nq_countfarheap(__FILE__, __LINE__, 0, &h.used_blocks, &h.used_bytes, nullptr, nullptr);
+    h.malloced = mallinfo2().uordblks;
+    return h;
+  };
+  open_from_chooser();
+  const Heap before = heap();
+  for (int i = 0; i < 40; ++i) open_from_chooser();
+  const Heap after = heap();
+  EXPECT_EQ(after.used_blocks, before.used_blocks);
+  EXPECT_EQ(after.used_bytes, before.used_bytes);
+  EXPECT_LT(after.malloced, before.malloced + 20000) << "one thumbnail's worth in 40 openings";
 }
 
 TEST_F(ColouringScreenTest, OpeningASavedDrawingWithoutItsFilesTakesTheLineDrawing) {

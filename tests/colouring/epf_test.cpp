@@ -111,6 +111,43 @@ TEST_F(EpfTest, RunsPastTheDrawingAreIgnored) {
   for (int x = 0; x < 640; x += 3) ASSERT_EQ(gfx_get_pixel(x, 360), 7);
 }
 
+TEST_F(EpfTest, ReadingStopsOnceTheRowsAreCompleteOrTooManyRunsCame) {
+  band(15);
+  ASSERT_EQ(epf_write("C:\\WHITE.EPF", &BAND), UL_OKAY);
+  const std::vector<uint16_t> white = words("C/WHITE.EPF");
+  constexpr uint32_t PIXELS = 640 * 320, GIVE_UP = 10'000'000;
+  struct Case {
+    const char* what;
+    std::vector<uint16_t> head;   // then empty runs without end
+    uint32_t taken;
+  };
+  const Case cases[] = {{"a whole outline, then empty runs", white, static_cast<uint32_t>(white.size())},
+                        {"only empty runs", {}, PIXELS + 1},
+                        {"one line pixel, then empty runs", {1}, PIXELS + 1}};
+  for (const Case& c : cases) {
+    uint32_t given = 0;
+    const auto next = [&](uint16_t& word) {
+      word = given < c.head.size() ? c.head[given] : 0;
+      return ++given <= GIVE_UP;
+    };
+    mask_.fill(false);
+    EXPECT_EQ(epf_decode(next, &BAND, &mask_, false), c.taken) << c.what;
+    EXPECT_EQ(given, c.taken) << c.what;
+  }
+}
+
+TEST_F(EpfTest, ADamagedFileOfEmptyRunsEndsBeforeItsLastRun) {
+  // One line pixel, more empty runs than the drawing has pixels, then a
+  // line run of 5 that a whole read would set.
+  std::vector<uint16_t> damaged{1};
+  damaged.resize(1 + 640 * 320 + 1, 0);
+  damaged.push_back(5);
+  write_words("C/EMPTY.EPF", damaged);
+  ASSERT_EQ(epf_read("C:\\EMPTY.EPF", &BAND, &mask_, true), UL_OKAY);
+  EXPECT_EQ(bits_set(), 1);
+  EXPECT_TRUE(bit(0, 0));
+}
+
 TEST_F(EpfTest, MissingFileClearsTheMask) {
   mask_.fill(true);
   EXPECT_EQ(epf_read("C:\\NONE.EPF", &BAND, &mask_, false), UL_FNOTFOUND);

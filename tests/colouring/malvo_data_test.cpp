@@ -2,24 +2,18 @@
 // shown in mode 18 has exactly the line pixels of its outline file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "foundation/errors.h"
 #include "games/colouring/colour_fill.h"
 #include "games/colouring/epf.h"
 #include "platform/gfx.h"
+#include "support/sample_data.h"
 #include "support/screen_harness.h"
 
 namespace {
 
 const CArea BAND(40, 0, 359, 639);
-
-std::string data_file(const std::string& relative) {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/" + relative, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class MalvoDataTest : public ScreenTest {};
 
@@ -30,7 +24,7 @@ TEST_F(MalvoDataTest, OutlineFilesHoldTheLinesOfTheirDrawings) {
   for (int n = 1; n <= 9; ++n) {
     const std::string name = "TEKEN" + std::to_string(n);
     for (const char* ext : {".GIF", ".EPF"}) {
-      const std::string bytes = data_file("D/KELVORA/WUMBEL/MALVO/" + name + ext);
+      const std::string bytes = sample_data("D/KELVORA/WUMBEL/MALVO/" + name + ext);
       ASSERT_FALSE(bytes.empty()) << name << ext;
       platform_.drives().write("C/" + name + ext, bytes);
     }

@@ -5,12 +5,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "games/colouring/colouring_screen.h"
 #include "platform/gfx.h"
+#include "support/sample_data.h"
 #include "support/screen_harness.h"
 
 class MalvoScreenTest : public ProgramScreenTest {
@@ -29,8 +28,7 @@ class MalvoScreenTest : public ProgramScreenTest {
   }
 
   void copy_disc_file(const std::string& name) const {
-    std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/D/KELVORA/WUMBEL/MALVO/" + name, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = sample_data("D/KELVORA/WUMBEL/MALVO/" + name);
     ASSERT_FALSE(bytes.empty()) << name;
     platform_.drives().write("D/KELVORA/WUMBEL/MALVO/" + name, bytes);
   }

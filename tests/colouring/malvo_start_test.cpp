@@ -4,7 +4,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/messages.h"
-#include "games/colouring/malvo.h"
+#include "games/colouring/startup.h"
 #include "screen/gamelib.h"
 #include "support/expect_assertion.h"
 #include "support/foundation_env.h"

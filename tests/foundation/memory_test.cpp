@@ -234,6 +234,24 @@ TEST_F(MemoryTest, HeapWalkCountsUsedAndFreeBlocks) {
   EXPECT_EQ(nq_dos_largest(), dos);
 }
 
+TEST_F(MemoryTest, AFreedBlockServesOnlyRequestsOfASimilarSize) {
+  struct Case {
+    uint32_t freed, asked;
+    bool reused;
+  };
+  const Case cases[] = {{20000, 30, false}, {20000, 9000, false}, {20000, 10000, true}, {20000, 20000, true},
+                        {100, 18, true},    {100, 17, false},     {40, 1, true}};
+  for (const Case& c : cases) {
+    nq_heap_cleanup();
+    nq_free(nq_malloc(c.freed));
+    void* small = nq_malloc(c.asked);
+    int32_t free_bytes = 0;
+    nq_countfarheap(__FILE__, __LINE__, 0, nullptr, nullptr, nullptr, &free_bytes);
+    EXPECT_EQ(free_bytes, c.reused ? 0 : int32_t(c.freed)) << c.freed << " freed, " << c.asked << " asked";
+    nq_free(small);
+  }
+}
+
 TEST_F(MemoryTest, HeapReportsGoToTheDocument) {
   void* block = nq_malloc(123);
   nq_heap_summary("src/heap.cpp", 40, 2);

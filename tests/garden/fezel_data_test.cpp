@@ -5,19 +5,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/sample_data.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
 Bytes read_file(const std::string& name) {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/FEZEL/" + name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = program_data("FEZEL", name);
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 std::map<std::string, Bytes> library() {

@@ -3,6 +3,7 @@
 // pictures; with a return program named it ends at once and starts that
 // program; the developer's turn count; the option list on the terminal.
 #include <poll.h>
+#include <termios.h>
 
 #include "support/program_runner.h"
 
@@ -73,14 +74,41 @@ TEST_F(FezelRunTest, AltXEndsTheLoopAtOnce) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
+// Closing the window is Alt-X: play ends at once, with the turn count of
+// the program's own end; with the quit question open the program ends once
+// the question is answered, and waits for that.
+TEST_F(FezelRunTest, ClosingTheWindowEndsLikeAltXOnceAQuestionIsAnswered) {
+  struct Case {
+    const char* name;
+    const char* script;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"in play", "wait 12000\npress esc\nwait 1500\nclose\n", 0},
+      {"question open", "wait 12000\npress esc\nwait 1500\npress esc\nwait 1500\nclose\nwait 1000\n", 3},
+      {"question answered", "wait 12000\npress esc\nwait 1500\npress esc\nwait 1500\nclose\nwait 1000\npress n\n", 0},
+  };
+  for (const Case& c : cases) {
+    auto env = headless_env(c.script, "1");
+    env["WENDRIX"] = "1";
+    const Outcome r = run({}, env);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.name << r.err;
+    if (c.exit_code == 0) {
+      EXPECT_NE(r.err.find(" gamelib turns\n"), std::string::npos) << c.name << r.err;
+    }
+  }
+}
+
 // The option list is text, which the window backend shows in the terminal
 // the program runs in: this run has a terminal of its own (and no display,
 // so no window opens).
 class FezelTerminalTest : public FezelRunTest {
  protected:
-  // Runs FEZEL on a new terminal, pressing Enter once the text has come;
-  // what the terminal received and the exit code.
-  Outcome run_on_terminal(const std::vector<std::string>& args, const std::string& wait_for_text) const {
+  // Runs FEZEL on a new terminal, typing the key (Enter unless given) once
+  // the text has come; what the terminal received, how the program ended and
+  // whether the terminal was left in its line mode with echo.
+  Outcome run_on_terminal(const std::vector<std::string>& args, const std::string& wait_for_text, char key = '\r',
+                          bool* line_mode = nullptr) const {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
     const std::string slave_name = ptsname(master);
@@ -97,10 +125,13 @@ class FezelTerminalTest : public FezelRunTest {
     }
     Outcome result;
     result.err = read_until(master, wait_for_text);
-    const char enter = '\r';
-    if (write(master, &enter, 1) != 1) ADD_FAILURE() << "no key for the program";
+    if (write(master, &key, 1) != 1) ADD_FAILURE() << "no key for the program";
     result.err += read_until(master, "\x04");   // the rest, until the terminal closes
-    result.exit_code = wait_for(pid);
+    const int status = wait_for(pid);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    termios modes{};
+    if (line_mode) *line_mode = tcgetattr(master, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
     close(master);
     return result;
   }
@@ -130,6 +161,15 @@ TEST_F(FezelTerminalTest, TheQuestionMarkOptionPrintsTheOptionList) {
   EXPECT_NE(r.err.find("Meer informatie staat in het document C:\\KELVORA\\WUMBEL.DOC"), std::string::npos)
       << r.err;
   EXPECT_EQ(r.exit_code, 1);   // the option list ends through the fatal exit
+}
+
+// Ctrl-C on the terminal ends a program waiting for a key there by SIGINT,
+// and leaves the terminal as it was.
+TEST_F(FezelTerminalTest, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+  bool line_mode = false;
+  const Outcome r = run_on_terminal({"/?"}, "Druk op een toets.", '\x03', &line_mode);
+  EXPECT_EQ(r.signal, SIGINT) << r.err;
+  EXPECT_TRUE(line_mode);
 }
 
 }  // namespace

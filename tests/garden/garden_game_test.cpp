@@ -8,14 +8,18 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/errors.h"
 #include "foundation/strings.h"
 #include "games/garden/garden_game.h"
 #include "games/garden/garden_globals.h"
 #include "garden/fezel_screen.h"
+#include "platform/snd.h"
+#include "screen/clibfile.h"
 #include "screen/cmessage.h"
 #include "screen/cpalette.h"
 #include "screen/cscr.h"
@@ -369,6 +373,37 @@ TEST_F(GardenGameTest, ResumedMusicKeepsItsOwnLoopFlag) {
   key(-61);
   ASSERT_STREQ(game_->m_queuedmusic, "LEVEL.MID");
   EXPECT_EQ(game_->m_queuedloop, 1);
+}
+
+// The quit question's buttons click as the colouring book's do: a click on
+// "Nee" (columns 85-140, rows 124-141) plays BUTUP.VOC as it goes down and
+// BUTDN.VOC as it comes up (the samples' names are the other way round).
+TEST_F(GardenGameTest, TheQuitQuestionsButtonsClick) {
+  unsetenv("VOC");
+  ASSERT_EQ(scr().install_sounddevice(2, 0), UL_OKAY);
+  static const char* const clicks[] = {"BUTDN.VOC", "BUTUP.VOC", nullptr};
+  ASSERT_EQ(scr().load_samples(clicks, 24000), UL_OKAY);
+  start(false);
+  skip_intro();
+  turns(2);
+  snd_clear_log();
+  HeadlessPlatform::input("wait 50\nclick 110 132\n");
+  key('e');
+  turns(3);
+  EXPECT_FALSE(game_closed());
+  EXPECT_EQ(game_->get_gamephase(), PHASE_PLAYING);
+  std::vector<uint32_t> played;
+  std::istringstream log(snd_call_log());
+  for (std::string line; std::getline(log, line);) {
+    const size_t at = line.find("snd_play_voc_sb ");
+    if (at != std::string::npos) played.push_back(static_cast<uint32_t>(std::stoul(line.substr(at + 16))));
+  }
+  auto size_of = [&](const char* name) {
+    int16_t position = -1;
+    EXPECT_EQ(scr().get_libfile()->find(name, &position), UL_OKAY) << name;
+    return scr().get_libfile()->record(static_cast<uint16_t>(position))->size;
+  };
+  EXPECT_EQ(played, (std::vector<uint32_t>{size_of("BUTUP.VOC"), size_of("BUTDN.VOC")})) << snd_call_log();
 }
 
 struct QuestionCase {

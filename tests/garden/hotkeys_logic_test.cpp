@@ -14,12 +14,12 @@ TEST(HotKeys, ByBiosCode) {
     int16_t key;
     HotKey want;
   };
-  const Case cases[] = {{-45, HOTKEY_QUIT_NOW},     {-62, HOTKEY_PLAYERS},       {-60, HOTKEY_RESTART},
-                        {-24, HOTKEY_RESTART},      {'O', HOTKEY_RESTART},       {'o', HOTKEY_RESTART},
-                        {-66, HOTKEY_GIVE_UP},      {'P', HOTKEY_PAUSE},         {'p', HOTKEY_PAUSE},
-                        {'V', HOTKEY_GO_ON},        {'v', HOTKEY_GO_ON},         {-61, HOTKEY_PAUSE_TOGGLE},
-                        {27, HOTKEY_QUIT},          {-65, HOTKEY_QUIT},          {'E', HOTKEY_QUIT},
-                        {'e', HOTKEY_QUIT},         {-31, HOTKEY_SWITCH_PLAYERS}, {'S', HOTKEY_SWITCH_PLAYERS},
+  const Case cases[] = {{KEY_ALT_X, HOTKEY_QUIT_NOW},     {KEY_F4, HOTKEY_PLAYERS},       {KEY_F2, HOTKEY_RESTART},
+                        {KEY_ALT_O, HOTKEY_RESTART},      {'O', HOTKEY_RESTART},       {'o', HOTKEY_RESTART},
+                        {KEY_F8, HOTKEY_GIVE_UP},      {'P', HOTKEY_PAUSE},         {'p', HOTKEY_PAUSE},
+                        {'V', HOTKEY_GO_ON},        {'v', HOTKEY_GO_ON},         {KEY_F3, HOTKEY_PAUSE_TOGGLE},
+                        {KEY_ESC, HOTKEY_QUIT},          {KEY_F7, HOTKEY_QUIT},          {'E', HOTKEY_QUIT},
+                        {'e', HOTKEY_QUIT},         {KEY_ALT_S, HOTKEY_SWITCH_PLAYERS}, {'S', HOTKEY_SWITCH_PLAYERS},
                         {'s', HOTKEY_SWITCH_PLAYERS}, {'1', HOTKEY_NONE},        {'2', HOTKEY_NONE},
                         {'x', HOTKEY_NONE}};
   hold({SCAN_P});   // the table is not read for a BIOS key
@@ -51,7 +51,8 @@ TEST(HotKeys, HeldKeysInTableOrder) {
 TEST(GoOn, KeysAndArmedJoystick) {
   hold({});
   uint8_t armed = 0;
-  for (int16_t key : {118, 27, 32, 86}) EXPECT_TRUE(goon_input(MSG_KEY, key, 0, held, &armed)) << key;
+  const int16_t go_on_keys[] = {'v', KEY_ESC, KEY_SPACE, 'V'};
+  for (int16_t key : go_on_keys) EXPECT_TRUE(goon_input(MSG_KEY, key, 0, held, &armed)) << key;
   EXPECT_FALSE(goon_input(MSG_KEY, 'x', 0, held, &armed));
   EXPECT_FALSE(goon_input(MSG_KEY, 0, 0, held, &armed));
   for (int16_t scan : {SCAN_ESC, SCAN_SPACE, SCAN_V}) {

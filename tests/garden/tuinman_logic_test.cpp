@@ -32,10 +32,10 @@ TEST(TuinmanInput, BiosKeys) {
     int16_t key;
     Want want;
   };
-  const Case cases[] = {{-75, {-1, 0, false, true, false}}, {-72, {0, -1, false, true, false}},
-                        {-77, {1, 0, false, true, false}},  {-80, {0, 1, false, true, false}},
-                        {32, {-1, 0, true, true, false}},   {13, {1, 0, true, true, false}},
-                        {-82, {0, 1, true, true, false}},   {-32, {0, 0, false, true, true}},
+  const Case cases[] = {{KEY_LEFT, {-1, 0, false, true, false}}, {KEY_UP, {0, -1, false, true, false}},
+                        {KEY_RIGHT, {1, 0, false, true, false}},  {KEY_DOWN, {0, 1, false, true, false}},
+                        {KEY_SPACE, {-1, 0, true, true, false}},   {KEY_ENTER, {1, 0, true, true, false}},
+                        {KEY_INS, {0, 1, true, true, false}},   {KEY_ALT_D, {0, 0, false, true, true}},
                         {'x', {0, 0, false, true, false}}};
   hold({});
   for (const Case& c : cases) expect_input(tuinman_decode(MSG_KEY, c.key, 0, held), c.want, "bios");

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "foundation/errors.h"
 #include "foundation/sections.h"
@@ -18,16 +16,11 @@
 
 namespace {
 
-class SnorkeDataTest : public ScreenTest {
+class SnorkeDataTest : public ProgramScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    for (const char* name : {"SNORKE.FGI", "INTRO.FLI", "SNORKE.FLI", "EINDE.FLI", "SNORKE.INI", "WOORDEN.LST"}) {
-      std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/SNORKE/" + name, std::ios::binary);
-      const std::string bytes(std::istreambuf_iterator<char>(in), {});
-      ASSERT_FALSE(bytes.empty()) << name;
-      platform_.drives().write(std::string("C/") + name, bytes);
-    }
+    ProgramScreenTest::SetUp();
+    copy_program_files("SNORKE", {"SNORKE.FGI", "INTRO.FLI", "SNORKE.FLI", "EINDE.FLI", "SNORKE.INI", "WOORDEN.LST"});
     ASSERT_EQ(lib_.open("SNORKE.FGI"), UL_OKAY);
   }
   uint32_t entry_size(const char* name) {

@@ -150,6 +150,17 @@ TEST_F(SnorkeRunTest, EscapeEndsWithTheClosingShow) {
   ASSERT_FALSE(show.empty());
 }
 
+// Closing the window is Alt-X: the closing picture, then the end.
+TEST_F(SnorkeRunTest, ClosingTheWindowEndsWithTheClosingShow) {
+  const Outcome shown =
+      run({}, headless_env("wait 3000\n" + capture_line("game") + "close\nwait 2000\n" + capture_line("show"), "10"));
+  EXPECT_EQ(shown.exit_code, 0) << shown.err;
+  const Image game = capture("game"), show = capture("show");
+  ASSERT_FALSE(game.empty());
+  ASSERT_FALSE(show.empty());
+  EXPECT_GT(differences(game, show, 0, 0, 319, 239), 20000) << "the closing picture";
+}
+
 TEST_F(SnorkeRunTest, AMissingGallowsAnimationIsAFatalReport) {
   const Outcome r = run({}, with_program_file(headless_env("wait 3000\npress enter\n", "5"), "SNORKE.FLI", ""));
   EXPECT_EQ(r.exit_code, 1) << r.err;

@@ -1,8 +1,12 @@
 // Streams in text and binary mode, handles, and directory operations.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 #include "platform/dos.h"
+#include "platform/dos_internal.h"
 #include "support/temp_drives.h"
 
 namespace {
@@ -211,6 +215,58 @@ TEST_F(DosFiles, DirectoryOperations) {
   EXPECT_EQ(dos_fopen("OTHER.TXT", "w"), nullptr);
   ASSERT_EQ(dos_get_attributes("OTHER.TXT", &attributes), DOS_OK);
   EXPECT_EQ(attributes, DOS_ATTR_ARCH | DOS_ATTR_RDONLY);
+}
+
+TEST_F(DosFiles, ReplaceTakesTheTargetsPlaceAndCommitSyncs) {
+  drives.write("C/NEW.TMP", "new");
+  drives.write("C/SAVED.PCX", "old");
+  EXPECT_EQ(dos_rename("NEW.TMP", "SAVED.PCX"), DOS_EACCES);   // DOS's rename refuses
+  EXPECT_EQ(dos_replace("new.tmp", "saved.pcx"), DOS_OK);
+  EXPECT_EQ(drives.read("C/SAVED.PCX"), "new");
+  EXPECT_FALSE(drives.exists("C/NEW.TMP"));
+  EXPECT_EQ(dos_replace("SAVED.PCX", "FIRST.PCX"), DOS_OK);   // no target: a rename
+  EXPECT_EQ(drives.read("C/FIRST.PCX"), "new");
+
+  struct Case {
+    const char* to;
+    int error;
+  };
+  drives.write("C/KEPT.PCX", "kept");
+  drives.write("C/LOCKED.PCX", "locked");
+  chmod(drives.host("C/LOCKED.PCX").c_str(), 0444);
+  ASSERT_EQ(dos_mkdir("DIR"), DOS_OK);
+  for (const Case& c : {Case{"D:\\DISC.TXT", DOS_ENOTSAM}, Case{"DIR", DOS_EACCES}, Case{"LOCKED.PCX", DOS_EACCES},
+                        Case{"NUL", DOS_EACCES}, Case{"NO\\X.PCX", DOS_ENOPATH}}) {
+    EXPECT_EQ(dos_replace("KEPT.PCX", c.to), c.error) << c.to;
+    EXPECT_EQ(drives.read("C/KEPT.PCX"), "kept") << c.to;
+  }
+  EXPECT_EQ(dos_replace("MISSING.PCX", "KEPT.PCX"), DOS_ENOENT);
+  EXPECT_EQ(dos_replace("D:\\DISC.TXT", "D:\\OTHER.TXT"), DOS_EACCES);   // read-only drive
+
+  const int handle = dos_open("KEPT.PCX", 0);
+  ASSERT_GE(handle, 5);
+  EXPECT_EQ(dos_commit(handle), DOS_OK);
+  EXPECT_EQ(dos_close(handle), DOS_OK);
+  EXPECT_EQ(dos_commit(handle), -DOS_EBADF);
+}
+
+TEST_F(DosFiles, FileCallsAreLoggedAndTheProcessKilledAtTheOneAskedFor) {
+  const std::string log = drives.host("calls.txt");
+  drives.write("C/KEEP.TXT", "k");
+  EXPECT_EXIT(
+      {
+        setenv("KELVORA_FILE_CALLS", log.c_str(), 1);
+        setenv("KELVORA_KILL_AT_FILE_CALL", "3", 1);
+        dos::reset_file_calls();
+        dos_close(dos_open("KEEP.TXT", 0));   // reading changes nothing: not counted
+        dos_close(dos_creat("A.TXT"));
+        dos_rename("A.TXT", "B.TXT");
+        dos_remove("B.TXT");
+        _exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(drives.read("calls.txt"), "1 creat A.TXT\n2 rename A.TXT B.TXT\n3 remove B.TXT\n");
+  EXPECT_TRUE(drives.exists("C/B.TXT"));   // killed before the removal
 }
 
 }  // namespace

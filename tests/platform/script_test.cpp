@@ -88,15 +88,25 @@ TEST_F(Script, JoystickIsPresentFromTheStart) {
   EXPECT_EQ(joystick_input(2).buttons, 3);
 }
 
-int closes = 0;
-void count_close() { ++closes; }
-
-TEST_F(Script, CloseRunsTheHandler) {
-  closes = 0;
-  host_set_close_handler(&count_close);
-  ASSERT_TRUE(host_script("wait 50 # comment after a command\n# a comment line\n\nclose\n"));
-  pc_wait_until(host_micros() + 100'000);
-  EXPECT_EQ(closes, 1);
+// Closing the window presses Alt-X: the key reaches the BIOS buffer, Alt is
+// held a moment, then both keys are let go. A second close while they are
+// held is the same press; one after it is a second press.
+TEST_F(Script, ClosePressesAltX) {
+  ASSERT_TRUE(
+      host_script("wait 50 # comment after a command\n# a comment line\n\nclose\nwait 10\nclose\n"
+                  "wait 500\nclose\n"));
+  const uint64_t start = host_micros();
+  pc_wait_until(start + 100'000);
+  EXPECT_TRUE(bios_shift_flags() & 0x08);   // Alt held
+  ASSERT_TRUE(bios_key_ready());
+  EXPECT_EQ(bios_key_read(), 0x2D00);
+  EXPECT_FALSE(bios_key_ready());
+  pc_wait_until(start + 400'000);
+  EXPECT_FALSE(bios_shift_flags() & 0x08);
+  EXPECT_FALSE(bios_key_ready());   // no typematic repeat
+  pc_wait_until(start + 700'000);
+  ASSERT_TRUE(bios_key_ready());
+  EXPECT_EQ(bios_key_read(), 0x2D00);
 }
 
 TEST_F(Script, CaptureWritesThePictureAndTheTextScreen) {

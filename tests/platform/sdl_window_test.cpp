@@ -116,6 +116,23 @@ TEST(SdlWindow, ShowsThePresentedFrameExactly) {
   EXPECT_EQ(shot.width, 900);
   expect_window_shows(shot, compose_frame(false));
 
+  // A 640x480 screen fills the 960x720 window too, at one and a half.
+  SDL_SetWindowSize(window, 960, 720);
+  SDL_Delay(50);
+  gfx_set_video_mode(18);
+  const uint8_t grey[3] = {40, 40, 40};
+  gfx_set_dacs(7, 1, grey);
+  gfx_set_colour(7);
+  gfx_fill_rect(0, 639, 0, 479);
+  draw_pattern();
+  ASSERT_TRUE(read_window(shot));
+  ASSERT_EQ(shot.width, 960);
+  const uint32_t ground = at(compose_frame(false), 639, 479);
+  EXPECT_NE(ground, 0u);
+  EXPECT_EQ(at(shot, 0, 719), ground);
+  EXPECT_EQ(at(shot, 959, 0), ground);
+  expect_window_shows(shot, compose_frame(false));
+
   // The text screen is shown in the same window, letterboxed.
   gfx_set_video_mode(3);
   TextScreen& screen = text_screen();

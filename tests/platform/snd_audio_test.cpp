@@ -81,6 +81,82 @@ TEST(SndAudio, DiskDriverReceivesSound) {
     std::filesystem::remove_all(dir);
 }
 
+// The 16-bit samples of a raw file.
+std::vector<int> samples_of(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int> values;
+    for (size_t i = 0; i + 1 < raw.size(); i += 2)
+        values.push_back(int16_t(uint8_t(raw[i]) | uint8_t(raw[i + 1]) << 8));
+    return values;
+}
+
+// What the disk driver received while a sound played, was stopped after
+// 300 ms and the kit closed 200 ms later.
+std::vector<int> stopped_sound(const std::filesystem::path& out, int (*play)(const void*, uint32_t),
+                               const Bytes& file, int (*stop)()) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    snd_use_audio_device(true);
+    EXPECT_EQ(snd_start(), SND_OK);
+    EXPECT_GE(snd_sb_init(), 0);
+    snd_set_music_device(SND_MUSIC_FM);
+    EXPECT_EQ(play(file.data(), uint32_t(file.size())), SND_OK);
+    SDL_Delay(300);
+    stop();
+    SDL_Delay(200);
+    snd_close();
+    snd_use_audio_device(false);
+    return samples_of(out);
+}
+
+// A stopped sound fades out within a few milliseconds, also at the kit's
+// close: no step from its level to silence. A sample at full scale comes out at half level, so it
+// leaves room for the music beside it.
+TEST(SndAudio, AStoppedSoundFadesOutAndSamplesLeaveHeadroom) {
+    char pattern[] = "/tmp/snd_fade_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir(pattern);
+
+    // A sample that rises softly to full scale and stays there for 2 s.
+    Bytes pcm{131, 0};
+    for (int v = 128; v < 255; ++v)
+        pcm.push_back(uint8_t(v));
+    pcm.insert(pcm.end(), 16000, 255);
+    const std::vector<int> sample =
+        stopped_sound(dir / "sample.raw", snd_play_voc_sb, voc_file({voc_block(1, pcm)}), snd_stop_sample_sb);
+    ASSERT_GT(sample.size(), 2u);
+    int step = 0, peak = 0;
+    for (size_t i = 0; i + 2 < sample.size(); ++i) {
+        step = std::max(step, std::abs(sample[i + 2] - sample[i]));   // frame to frame, each channel
+        peak = std::max(peak, std::abs(sample[i]));
+    }
+    EXPECT_GT(peak, 16000) << "the plateau was heard";
+    EXPECT_LE(peak, 16384) << "full scale at half level";
+    EXPECT_LT(step, 200);
+
+    // Music, stopped or still playing when the kit closes: its last
+    // millisecond before the silence is already quiet.
+    int (*const leave_playing)() = [] { return SND_OK; };
+    for (int (*stop)() : {snd_stop_music, leave_playing}) {
+        SCOPED_TRACE(stop == leave_playing ? "closed while playing" : "stopped");
+        const std::vector<int> music =
+            stopped_sound(dir / "music.raw", snd_play_cmf, cmf_file(96, cmf_note(120)), stop);
+        size_t last = music.size();
+        while (last > 0 && music[last - 1] == 0)
+            --last;
+        ASSERT_GT(last, 88u) << "no music was heard";
+        int music_peak = 0, end_peak = 0;
+        for (size_t i = 0; i < last; ++i)
+            music_peak = std::max(music_peak, std::abs(music[i]));
+        for (size_t i = last - 88; i < last; ++i)   // 44 stereo frames: 1 ms
+            end_peak = std::max(end_peak, std::abs(music[i]));
+        EXPECT_GT(music_peak, 1000);
+        EXPECT_LT(end_peak * 4, music_peak);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // The kit on SDL's dummy audio driver, the Sound Blaster ready, music on FM.
 void start_on_dummy_device() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -106,6 +182,8 @@ TEST(SndAudio, MusicAndASamplePlayTogether) {
     EXPECT_NE(snd_music_playing(), 0);
     EXPECT_TRUE(snd_mixer_running());
     snd_stop_music();
+    SDL_Delay(100);   // the music fades out first
+    snd_music_playing();
     EXPECT_FALSE(snd_mixer_running());
     snd_close();
     snd_use_audio_device(false);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/frame_changes.h"
 #include "platform/window_geometry.h"
 
 namespace {
@@ -8,16 +11,21 @@ bool operator==(const Rect& a, const Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-TEST(WindowGeometry, FramesAreIntegerScaledFourToThreeAndLetterboxed) {
+TEST(WindowGeometry, EveryModeFillsTheWindowWithItsAspectKept) {
   struct Case { Size window, frame; Rect expected; };
   const Case cases[] = {
-      {{640, 480}, {320, 240}, {0, 0, 640, 480}},       // mode 22, square pixels
-      {{1000, 480}, {320, 240}, {180, 0, 640, 480}},    // pillarbox
-      {{960, 720}, {640, 480}, {160, 120, 640, 480}},   // mode 18 stays 1:1 in a 3x window
-      {{960, 720}, {320, 200}, {0, 0, 960, 720}},       // modes 19/20 stretched to 4:3
-      {{640, 480}, {320, 480}, {0, 0, 640, 480}},       // mode 23, double width
-      {{800, 600}, {640, 400}, {80, 100, 640, 400}},    // the text screen
-      {{300, 200}, {320, 240}, {17, 0, 266, 200}},      // too small: fractional fit
+      {{640, 480}, {320, 240}, {0, 0, 640, 480}},      // mode 22, square pixels
+      {{1000, 480}, {320, 240}, {180, 0, 640, 480}},   // pillarbox
+      {{960, 720}, {640, 480}, {0, 0, 960, 720}},      // mode 18 in the default 3x window: 1.5x
+      {{960, 720}, {320, 240}, {0, 0, 960, 720}},      // mode 22 in the same window: 3x
+      {{1280, 960}, {640, 480}, {0, 0, 1280, 960}},    // mode 18 at 2x
+      {{960, 720}, {320, 200}, {0, 0, 960, 720}},      // modes 19/20 stretched to 4:3
+      {{640, 480}, {320, 480}, {0, 0, 640, 480}},      // mode 23, double width
+      {{960, 720}, {320, 480}, {0, 0, 960, 720}},
+      {{800, 600}, {640, 400}, {0, 50, 800, 500}},     // the text screen, 16:10
+      {{1000, 700}, {640, 480}, {33, 0, 933, 700}},    // a resized window: pillarbox
+      {{700, 1000}, {640, 480}, {0, 237, 700, 525}},   // letterbox
+      {{300, 200}, {320, 240}, {17, 0, 266, 200}},     // smaller than the mode
       {{0, 0}, {320, 240}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -56,7 +64,7 @@ TEST(WindowGeometry, WindowPositionsMapToFramePixelsClampedToFrameAndLimits) {
 TEST(WindowGeometry, PixelCentresMapBackToTheirPixel) {
   struct Case { Size window, frame; };
   for (const Case& c : {Case{{1000, 480}, {320, 240}}, Case{{960, 720}, {320, 200}}, Case{{800, 600}, {80, 25}},
-                        Case{{1280, 960}, {320, 480}}}) {
+                        Case{{1280, 960}, {320, 480}}, Case{{960, 720}, {640, 480}}, Case{{1000, 700}, {640, 480}}}) {
     const Rect view = fit_viewport(c.window, c.frame.width == 80 ? Size{640, 400} : c.frame);
     MouseInput limits;
     limits.xmax = c.frame.width - 1;
@@ -67,6 +75,28 @@ TEST(WindowGeometry, PixelCentresMapBackToTheirPixel) {
         ASSERT_EQ(back.x, x) << c.frame.width << "x" << c.frame.height;
         ASSERT_EQ(back.y, y) << c.frame.width << "x" << c.frame.height;
       }
+    }
+  }
+}
+
+// A click lands where the pointer is: the pixel a window position maps to
+// is the pixel drawn there, at every factor.
+TEST(WindowGeometry, ThePointerMapsToThePixelDrawnUnderIt) {
+  struct Case {
+    Size window, frame;
+  };
+  for (const Case& c : {Case{{960, 720}, {640, 480}}, Case{{1000, 700}, {640, 480}}, Case{{960, 720}, {320, 200}},
+                        Case{{700, 1000}, {320, 240}}}) {
+    const Rect view = fit_viewport(c.window, c.frame);
+    const std::vector<int> columns = axis_map(view.width, c.frame.width), rows = axis_map(view.height, c.frame.height);
+    MouseInput limits;
+    limits.xmax = c.frame.width - 1;
+    limits.ymax = c.frame.height - 1;
+    for (int v = 0; v < view.width; ++v) {
+      ASSERT_EQ(window_to_frame({view.x + v, view.y}, view, c.frame, limits).x, columns[v]) << c.window.width;
+    }
+    for (int v = 0; v < view.height; ++v) {
+      ASSERT_EQ(window_to_frame({view.x, view.y + v}, view, c.frame, limits).y, rows[v]) << c.window.height;
     }
   }
 }

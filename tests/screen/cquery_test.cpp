@@ -155,14 +155,19 @@ TEST_F(QueryTest, TellWaitsForOk) {
   EXPECT_EQ(scr().get_level(), 0);
 }
 
-// With the keyboard interrupt the answers' letters are read from the key-down
-// table; a key held down before the question opened does not answer it.
+// With the keyboard interrupt the answers' letters and Esc are read from the
+// key-down table; a key held down before the question opened does not answer
+// it.
 TEST_F(QueryTest, KeyNotices) {
   ASSERT_EQ(scr().install_keyboard(), 0);
   EXPECT_EQ(ask("press j\n"), 1);
-  HeadlessPlatform::input("key down n\n");
-  settle();
-  EXPECT_EQ(ask("press a\nwait 100\nkey up n\nwait 100\npress j\n"), 1);
+  EXPECT_EQ(ask("press esc\n"), QUERY_CANCELLED);
+  EXPECT_FALSE(scr().quitting());
+  for (const char* held : {"n", "esc"}) {
+    HeadlessPlatform::input(std::string("key down ") + held + "\n");
+    settle();
+    EXPECT_EQ(ask(std::string("press a\nwait 100\nkey up ") + held + "\nwait 100\npress j\n"), 1) << held;
+  }
 }
 
 TEST_F(QueryTest, StandardButtonRow) {

@@ -51,6 +51,7 @@ inline std::string read_text(const fs::path& path) {
 
 struct Outcome {
   int exit_code = -1;   // -1: killed or did not end normally
+  int signal = 0;       // the signal that ended it, if one did
   std::string err;      // what the program wrote to stderr
 };
 
@@ -101,6 +102,24 @@ class ProgramRunTest : public ::testing::Test {
 
   // Runs the program with the arguments; stderr is kept, stdout dropped.
   Outcome run(const std::vector<std::string>& args, const Env& env, const RunLimits& limits = {}) const {
+    return finish(start(args, env, limits));
+  }
+
+  // Runs the program, sends it the signal after the delay in real time and
+  // waits for its end; took is the real time from the signal to the end.
+  Outcome run_and_signal(const std::vector<std::string>& args, const Env& env, std::chrono::milliseconds delay,
+                         int signal, std::chrono::milliseconds& took) const {
+    const pid_t pid = start(args, env, {});
+    std::this_thread::sleep_for(delay);
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, signal);
+    Outcome result = finish(pid);
+    took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    return result;
+  }
+
+  // Starts the program in a child process; stderr goes to a file, stdout is dropped.
+  pid_t start(const std::vector<std::string>& args, const Env& env, const RunLimits& limits) const {
     const fs::path err_file = root_ / "stderr.txt";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -117,9 +136,15 @@ class ProgramRunTest : public ::testing::Test {
       }
       exec_program(args, env);
     }
+    return pid;
+  }
+
+  Outcome finish(pid_t pid) const {
     Outcome result;
-    result.exit_code = wait_for(pid);
-    result.err = read_text(err_file);
+    const int status = wait_for(pid);
+    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    result.err = read_text(root_ / "stderr.txt");
     return result;
   }
 
@@ -144,7 +169,7 @@ class ProgramRunTest : public ::testing::Test {
     _exit(127);
   }
 
-  // The exit code; a run past the real-time limit is killed (-1).
+  // The wait status; a run past the real-time limit is killed.
   int wait_for(pid_t pid) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(REAL_SECONDS_LIMIT);
     int status = 0;
@@ -153,11 +178,11 @@ class ProgramRunTest : public ::testing::Test {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         ADD_FAILURE() << program_ << " did not end within " << REAL_SECONDS_LIMIT << " s";
-        return -1;
+        return status;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
   }
 
   fs::path root_;   // the temporary tree: C/ is drive C:

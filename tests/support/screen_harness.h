@@ -7,16 +7,15 @@
 
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/gfx.h"
 #include "screen/cscr.h"
 #include "screen/gamelib.h"
+#include "support/sample_data.h"
 #include "support/temp_drives.h"
 
 // The headless platform with drive C: mapped; the program's path is
@@ -95,8 +94,7 @@ class ProgramScreenTest : public ScreenTest {
     for (const char* name : names) {
       std::string upper(name);
       for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/" + program + "/" + upper, std::ios::binary);
-      const std::string bytes(std::istreambuf_iterator<char>(in), {});
+      const std::string bytes = program_data(program, upper);
       EXPECT_FALSE(bytes.empty()) << program << ": " << upper << " is missing from the data";
       platform_.drives().write("C/" + upper, bytes);
     }

@@ -69,9 +69,17 @@ std::vector<uint8_t> font_file(FontStyle style) {
 const std::vector<NamedFont>& program_fonts() {
   static const std::vector<NamedFont> fonts = {
       // The garden's score font: six digits fit the score panel's 56-pixel line.
-      {"fezel.fgf", {1, true}},   {"speldisk.fgf", {2, true, true}}, {"JUPPO16.FGF", {2, true}},
-      {"TRONSEL.FGF", {2, true}}, {"MEDIUM.FGF", {2, false}},   {"KLEIN.FGF", {1, false}},
-      {"WOBRAN.FGF", {1, true}},  {"SNORKE.FGF", {1, true}},
+      {"fezel.fgf", {1, true}},
+      {"speldisk.fgf", {2, true, true}},
+      // The button captions of the colouring book and the courier: plain, so
+      // that "Mysterie" fits beside its picture, "AUSTRALIE EN OMGEVING" and
+      // "Zoek de werelddelen" in their check buttons.
+      {"JUPPO16.FGF", {2, false}},
+      {"TRONSEL.FGF", {2, false}},
+      {"MEDIUM.FGF", {2, false}},
+      {"KLEIN.FGF", {1, false}},
+      {"WOBRAN.FGF", {1, true}},
+      {"SNORKE.FGF", {1, true}},
   };
   return fonts;
 }

@@ -1,6 +1,8 @@
-// The series launcher's placeholder art: a blue menu picture with the
-// series' host Juppo, and a picture for each program's button that names it.
+// The series launcher's art: a blue menu picture with the series' host
+// Juppo, and for each program's button a drawing of the program and its name.
 #include "tools/art/launcher_art.h"
+
+#include <algorithm>
 
 #include "tools/art/fonts.h"
 #include "tools/art/tunes.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr int MENU_WIDTH = 320, MENU_HEIGHT = 180;
 constexpr int BUTTON_WIDTH = 64, BUTTON_HEIGHT = 40;
 // The blues of the fixed colours, dark to light.
-constexpr uint8_t BLUE_DARK = 64, BLUE_MENU = 65, BLUE_FACE = 69, BLUE_LIGHT = 71;
+constexpr uint8_t BLUE_DARK = 64, BLUE_MENU = 65, BLUE_FACE = 69;
 
 const FgfFont& small_font() {
   static const FgfFont font = make_font({1, true});
@@ -41,6 +43,74 @@ void draw_juppo(Canvas& c, int cx, int cy) {
   c.line(cx, cy + 12, cx + 8, cy + 9, C_INK);
 }
 
+// The button pictures: a drawing of the program in rows 1-26 and its name
+// below it.
+constexpr int CAPTION_TOP = 28;
+
+const char* program_caption(int program) {
+  static const char* const captions[] = {"Piftomat", "Malvotin", "Gnorlinga", "Tronsel"};
+  return captions[std::clamp(program, 1, 4) - 1];
+}
+
+// The Piftomat: a friendly machine with a screen, dials and a slot.
+void draw_machine(Canvas& c) {
+  c.box(18, 3, 45, 26, C_GREY);
+  c.frame(18, 3, 45, 26, C_INK);
+  c.box(21, 6, 42, 14, C_LIGHTGREEN);   // its screen, smiling
+  c.frame(21, 6, 42, 14, C_INK);
+  c.plot(27, 9, C_INK);
+  c.plot(36, 9, C_INK);
+  c.line(27, 12, 36, 12, C_INK);
+  c.disc(24, 20, 2, C_LIGHTRED);
+  c.disc(31, 20, 2, C_YELLOW);
+  c.box(37, 18, 42, 22, C_INK);   // the slot
+  c.line(31, 3, 31, 0, C_INK);    // the aerial
+  c.disc(31, 1, 1, C_LIGHTRED);
+  c.box(13, 12, 17, 14, C_GREY);   // arms
+  c.box(46, 12, 50, 14, C_GREY);
+}
+
+// The colouring book: a painter's palette with blobs of paint and a brush.
+void draw_palette(Canvas& c) {
+  c.ellipse(30, 14, 18, 11, C_BROWN);
+  c.ellipse(30, 14, 17, 10, C_GOLD);
+  c.disc(22, 20, 3, BLUE_FACE);   // the thumb hole
+  c.disc(20, 10, 3, C_LIGHTRED);
+  c.disc(29, 7, 3, C_YELLOW);
+  c.disc(38, 9, 3, C_LIGHTGREEN);
+  c.disc(40, 17, 3, C_LIGHTBLUE);
+  c.disc(31, 19, 3, C_MAGENTA);
+  c.line(44, 26, 56, 4, C_BROWN);   // the brush
+  c.line(45, 26, 57, 4, C_BROWN);
+  c.triangle(55, 5, 59, 5, 58, 0, C_LIGHTRED);
+}
+
+// Gnorlinga: a gnome with a tall red hat and a white beard.
+void draw_gnome(Canvas& c) {
+  c.triangle(24, 11, 40, 11, 35, 0, C_RED);
+  c.box(23, 10, 41, 12, C_LIGHTRED);
+  c.disc(32, 16, 6, C_SKIN);
+  c.triangle(24, 18, 40, 18, 32, 27, C_WHITE);
+  c.plot(29, 15, C_INK);
+  c.plot(35, 15, C_INK);
+  c.disc(32, 18, 1, C_LIGHTRED);   // the nose
+  c.disc(35, 1, 1, C_YELLOW);      // a bell on the hat
+}
+
+// Tronsel: a letter with a stamp flying past a small globe.
+void draw_letter(Canvas& c) {
+  c.disc(44, 14, 11, C_BLUE);
+  c.ellipse(41, 10, 5, 3, C_GREEN);
+  c.ellipse(48, 19, 4, 3, C_GREEN);
+  c.ring(44, 14, 11, 1, C_INK);
+  c.box(10, 8, 37, 25, C_WHITE);
+  c.frame(10, 8, 37, 25, C_INK);
+  c.line(10, 8, 23, 17, C_INK);
+  c.line(37, 8, 24, 17, C_INK);
+  c.box(31, 10, 35, 14, C_LIGHTRED);
+  for (int y = 12; y <= 22; y += 5) c.line(2, y, 7, y, C_WHITE);   // speed lines
+}
+
 }  // namespace
 
 Canvas launcher_menu_picture() {
@@ -55,12 +125,15 @@ Canvas launcher_menu_picture() {
   return c;
 }
 
-Canvas launcher_button_picture(const char* caption, uint8_t colour) {
+Canvas launcher_button_picture(int program) {
   Canvas c(BUTTON_WIDTH, BUTTON_HEIGHT, BLUE_FACE);
-  c.box(8, 3, BUTTON_WIDTH - 9, 24, colour);
-  c.frame(8, 3, BUTTON_WIDTH - 9, 24, C_INK);
-  c.disc(BUTTON_WIDTH / 2, 13, 6, C_WHITE);
-  draw_text_centred(c, small_font(), BUTTON_WIDTH / 2, 28, caption, C_YELLOW);
+  switch (program) {
+    case 1: draw_machine(c); break;
+    case 2: draw_palette(c); break;
+    case 3: draw_gnome(c); break;
+    default: draw_letter(c); break;
+  }
+  draw_text_centred(c, small_font(), BUTTON_WIDTH / 2, CAPTION_TOP, program_caption(program), C_YELLOW);
   return c;
 }
 
@@ -69,16 +142,16 @@ Canvas launcher_end_picture() {
   c.box(3, 2, 12, 21, C_BROWN);   // a door
   c.frame(3, 2, 12, 21, C_INK);
   c.plot(10, 12, C_YELLOW);
-  draw_text(c, small_font(), 15, 8, "Uit", BLUE_LIGHT);
+  draw_text(c, small_font(), 15, 8, "Uit", C_YELLOW);
   return c;
 }
 
 void add_launcher_entries(FgiLibrary& library) {
   library.add("MENU.PCX", pcx_write(launcher_menu_picture(), fixed_palette()));
-  library.add("M_PIFT.PCI", pci_write(launcher_button_picture("Piftomat", C_ORANGE)));
-  library.add("M_MALVO.PCI", pci_write(launcher_button_picture("Malvotin", C_LIGHTGREEN)));
-  library.add("M_GNORL.PCI", pci_write(launcher_button_picture("Gnorlinga", C_PINK)));
-  library.add("M_TRONSE.PCI", pci_write(launcher_button_picture("Tronsel", C_LIGHTRED)));
+  library.add("M_PIFT.PCI", pci_write(launcher_button_picture(1)));
+  library.add("M_MALVO.PCI", pci_write(launcher_button_picture(2)));
+  library.add("M_GNORL.PCI", pci_write(launcher_button_picture(3)));
+  library.add("M_TRONSE.PCI", pci_write(launcher_button_picture(4)));
   library.add("M_EINDE.PCI", pci_write(launcher_end_picture()));
   library.add("JUPPO.MID", midi_write(tune_series_theme()));
 }

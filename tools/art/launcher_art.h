@@ -11,5 +11,7 @@ void add_launcher_entries(FgiLibrary& library);
 
 // The pictures themselves, for a look at them in the builder's tests.
 Canvas launcher_menu_picture();
-Canvas launcher_button_picture(const char* caption, uint8_t colour);
+// The button picture of program 1-4 of the launcher's table (1 Piftomat,
+// 2 Malvotin, 3 Gnorlinga, 4 Tronsel).
+Canvas launcher_button_picture(int program);
 Canvas launcher_end_picture();

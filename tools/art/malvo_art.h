@@ -35,6 +35,14 @@ std::vector<std::pair<std::string, Canvas>> malvo_icons();
 
 // Line drawing n (1-9): colour 0 lines on white 15, closed areas.
 Canvas malvo_drawing(int n);
+// A point inside one of the areas a drawing is meant to have, named for
+// reports: an eye, a window pane, a scale.
+struct DrawingPart {
+  std::string name;
+  int x, y;
+};
+// The parts of drawing n (1-9); each lies in a closed area of its own.
+std::vector<DrawingPart> malvo_drawing_parts(int n);
 // Its 200 by 100 thumbnail: a pixel is black where its part of the drawing
 // holds any line.
 Canvas malvo_thumbnail(const Canvas& drawing);

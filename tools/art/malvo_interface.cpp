@@ -117,7 +117,9 @@ Canvas malvo_saving() {
 
 std::vector<std::pair<std::string, Canvas>> malvo_icons() {
   std::vector<std::pair<std::string, Canvas>> icons;
-  Canvas mystery(14, 36, C_LIGHTCYAN);
+  // Blank columns at the right of a button picture move the caption right
+  // by half their width: room between the picture and the caption.
+  Canvas mystery(18, 36, C_LIGHTCYAN);
   mystery.ellipse(7, 18, 6, 12, C_MAGENTA);
   draw_text_centred(mystery, big_font(), 7, 9, "?", C_YELLOW);
   icons.emplace_back("MYSTERY.PCI", mystery);
@@ -127,9 +129,9 @@ std::vector<std::pair<std::string, Canvas>> malvo_icons() {
   door.disc(23, 19, 2, C_YELLOW);
   icons.emplace_back("EINDE.PCI", door);
   Canvas disk(36, 36, C_LIGHTCYAN);
-  disk.box(4, 4, 31, 31, C_BLUE);
-  disk.box(10, 4, 25, 13, C_GREY);
-  disk.box(8, 20, 27, 31, C_WHITE);
+  disk.box(1, 4, 28, 31, C_BLUE);
+  disk.box(7, 4, 22, 13, C_GREY);
+  disk.box(5, 20, 24, 31, C_WHITE);
   icons.emplace_back("BEWAAR.PCI", disk);
   Canvas page(36, 36, C_LIGHTCYAN);
   page.box(6, 2, 29, 33, C_WHITE);

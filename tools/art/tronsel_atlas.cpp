@@ -2,13 +2,16 @@
 // provinces, each region's section with its places projected onto the map
 // they are drawn on, and a map picture for every region with a map.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/art/fonts.h"
 #include "tools/art/tronsel_art.h"
+#include "tools/art/tronsel_layout.h"
 #include "tools/art/tronsel_places.h"
 #include "tools/writers/atlas_writer.h"
 #include "tools/writers/map_raster.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr int MAP_TOP_ROW = 40;      // the map picture's first screen row
 constexpr int SNAP_RADIUS = 16;      // how far a place may be moved onto its land, in pixels
 constexpr int BUTTON_W = 28, BUTTON_H = 14;
+constexpr const char* LABEL_FONT = "KLEIN.FGF";   // the font the game writes a map's names in
 constexpr const char* DCW_COUNTRIES = "/usr/share/gmt-dcw/dcw-countries.txt";
 
 // The continent every border-file country belongs to: the atlas's own
@@ -186,9 +190,81 @@ std::string picture_entry(const std::string& map, char kind) {
   return entry;
 }
 
+// The sets of markers the game shows together on one map: a map's regions
+// (the world's continents, a continent's countries); a continent's cities
+// (the capitals and cities of the countries without a map of their own,
+// and the countries with one); a continent's capitals, every country's;
+// the places of a country.
+enum MapView { VIEW_REGIONS, VIEW_PLACES, VIEW_CAPITALS, VIEW_ALONE };
+constexpr int HALF_REGION = 4, HALF_CAPITAL = 3, HALF_CITY = 2;
+// How far the spreading may move a region's marker, and a place.
+constexpr int REGION_REACH = 30, PLACE_REACH = 10;
+
+// The spots of one map being laid out. A region that shares its name with
+// a place of the map stands on that place, so that the game, which finds
+// the region first by that name, points at the place.
+class MapLayout {
+ public:
+  MapLayout(const DrawnMap& map, const FgfFont& font) : m_map(map), m_font(font) {}
+
+  size_t place(const std::string& name, std::pair<int, int> at, std::function<bool(uint16_t)> land,
+               std::vector<SpotShowing> shown, bool droppable) {
+    return add(name, at, std::move(land), PLACE_REACH, std::move(shown), droppable);
+  }
+  size_t region(const std::string& name, std::pair<int, int> at, std::function<bool(uint16_t)> land,
+                std::vector<SpotShowing> shown) {
+    for (size_t i = 0; i < m_spots.size(); ++i)
+      if (m_spots[i].name == name) {
+        for (const SpotShowing& v : shown) m_spots[i].shown.push_back(v);
+        return i;
+      }
+    // A region no view shows is still kept inside the map, for when it is
+    // shown alone.
+    if (shown.empty()) shown.push_back({VIEW_ALONE + static_cast<int>(m_spots.size()), HALF_REGION, true});
+    return add(name, at, std::move(land), REGION_REACH, std::move(shown), false);
+  }
+
+  void spread(const std::string& map_name) {
+    for (const std::string& clash : spread_spots(m_spots, m_font, MAP_WIDTH, MAP_HEIGHT))
+      std::fprintf(stderr, "atlas: %s: %s\n", map_name.c_str(), clash.c_str());
+  }
+
+  bool dropped(size_t i) const { return m_spots[i].dropped; }
+  std::pair<int, int> at(size_t i) const { return {m_spots[i].x, m_spots[i].y}; }
+
+ private:
+  size_t add(const std::string& name, std::pair<int, int> at, std::function<bool(uint16_t)> land, int reach,
+             std::vector<SpotShowing> shown, bool droppable) {
+    MapSpot s;
+    s.name = name;
+    s.x = at.first;
+    s.y = at.second;
+    s.may_stand = [this, land = std::move(land)](int x, int y) {
+      return x >= 0 && y >= 0 && x < MAP_WIDTH && y < MAP_HEIGHT && land(m_map.raster.at(x, y));
+    };
+    s.reach = reach;
+    s.shown = std::move(shown);
+    s.droppable = droppable;
+    m_spots.push_back(std::move(s));
+    return m_spots.size() - 1;
+  }
+
+  const DrawnMap& m_map;
+  const FgfFont& m_font;
+  std::vector<MapSpot> m_spots;
+};
+
+FgfFont label_font() {
+  const std::vector<uint8_t> bytes = font_file_named(LABEL_FONT);
+  FgfFont font;
+  if (fgf_decode(bytes.data(), bytes.size(), font) != FGF_OK) throw std::logic_error("the label font does not read");
+  return font;
+}
+
 class AtlasBuilder {
  public:
-  explicit AtlasBuilder(BorderFile& borders) : m_borders(borders), m_continent_of(continent_of_codes()) {}
+  explicit AtlasBuilder(BorderFile& borders)
+      : m_borders(borders), m_continent_of(continent_of_codes()), m_font(label_font()) {}
 
   TronselAtlas build() {
     world();
@@ -210,15 +286,26 @@ class AtlasBuilder {
     for (const auto& [code, unit] : map.unit_of)
       if (auto found = m_continent_of.find(code); found != m_continent_of.end()) map.group[unit] = part[found->second];
     map.borders_by_group = true;
-    AtlasSection section{"Wereld", AtlasKind::world, WORLD_PICTURE, {}};
+    MapLayout layout(map, m_font);
+    std::vector<size_t> spots;
     for (const AtlasContinent& c : atlas_continents()) {
       const int g = part[c.name];
-      auto spot = place_on(map, c.marker, [&](uint16_t u) { return u != 0 && map.group[u] == g; });
-      section.lines.push_back(place_line(PlaceLine::region, c.name, spot));
+      auto land = [&map, g](uint16_t u) { return u != 0 && map.group[u] == g; };
+      spots.push_back(layout.region(c.name, place_on(map, c.marker, land), land, {{VIEW_REGIONS, HALF_REGION, true}}));
     }
+    layout.spread(WORLD_PICTURE);
+    AtlasSection section{"Wereld", AtlasKind::world, WORLD_PICTURE, {}};
+    for (size_t i = 0; i < spots.size(); ++i)
+      section.lines.push_back(place_line(PlaceLine::region, atlas_continents()[i].name, layout.at(spots[i])));
     add_map(WORLD_PICTURE, paint(map, static_cast<int>(part.size())), true);
     m_sections.push_back(std::move(section));
   }
+
+  // Where a country's places stand on its continent's map.
+  struct CountrySpots {
+    size_t region, capital;
+    std::vector<size_t> cities;
+  };
 
   void continent(const AtlasContinent& c) {
     DrawnMap map = draw_countries(m_borders, frame_around(c.map.centre.point(), c.map.lat_span, c.map.stretch));
@@ -226,22 +313,43 @@ class AtlasBuilder {
     for (const auto& [code, unit] : map.unit_of)
       if (auto found = m_continent_of.find(code); found != m_continent_of.end() && found->second == c.name)
         map.group[unit] = parts++;
+    MapLayout layout(map, m_font);
+    std::vector<CountrySpots> spots;
+    for (const AtlasCountry& country : c.countries) {
+      const uint16_t home = map.unit(country.code);
+      auto at_home = [home](uint16_t u) { return u == home; };
+      const bool own_map = country.map.picture != nullptr;
+      CountrySpots cs{};
+      std::vector<SpotShowing> capital_shown = {{VIEW_CAPITALS, HALF_CAPITAL, true}};
+      if (!own_map) capital_shown.push_back({VIEW_PLACES, HALF_CAPITAL, true});
+      cs.capital =
+          layout.place(country.capital.name, place_on(map, country.capital, at_home), at_home, capital_shown, false);
+      if (!own_map)
+        for (const AtlasPlace& city : country.cities)
+          cs.cities.push_back(
+              layout.place(city.name, place_on(map, city, at_home), at_home, {{VIEW_PLACES, HALF_CITY, true}}, true));
+      std::vector<SpotShowing> region_shown = {{VIEW_REGIONS, HALF_REGION, true}};
+      if (own_map) region_shown.push_back({VIEW_PLACES, HALF_REGION, true});
+      cs.region = layout.region(country.name, inmost(map, home, country.name), at_home, region_shown);
+      spots.push_back(std::move(cs));
+    }
+    layout.spread(c.map.picture);
     AtlasSection section{c.name, AtlasKind::continent, c.map.picture, {}};
-    for (const AtlasCountry& country : c.countries)
-      section.lines.push_back(place_line(PlaceLine::region, country.name, inmost(map, map.unit(country.code), country.name)));
+    for (size_t i = 0; i < c.countries.size(); ++i)
+      section.lines.push_back(place_line(PlaceLine::region, c.countries[i].name, layout.at(spots[i].region)));
     add_map(c.map.picture, paint(map, parts), true);
     m_sections.push_back(std::move(section));
-    for (const AtlasCountry& country : c.countries) this->country(country, map);
+    for (size_t i = 0; i < c.countries.size(); ++i) country(c.countries[i], layout, spots[i]);
   }
 
-  void country(const AtlasCountry& country, const DrawnMap& continent_map) {
-    const uint16_t home = continent_map.unit(country.code);
-    auto at_home = [home](uint16_t u) { return u == home; };
+  void country(const AtlasCountry& country, const MapLayout& continent_layout, const CountrySpots& spots) {
     AtlasSection section{country.name, AtlasKind::country, country.map.picture ? country.map.picture : "", {}};
-    section.lines.push_back(place_line(PlaceLine::capital, country.capital.name, place_on(continent_map, country.capital, at_home)));
+    section.lines.push_back(place_line(PlaceLine::capital, country.capital.name, continent_layout.at(spots.capital)));
     if (!country.map.picture) {
-      for (const AtlasPlace& city : country.cities)
-        section.lines.push_back(place_line(PlaceLine::plain, city.name, place_on(continent_map, city, at_home)));
+      for (size_t i = 0; i < country.cities.size(); ++i)
+        if (!continent_layout.dropped(spots.cities[i]))
+          section.lines.push_back(
+              place_line(PlaceLine::plain, country.cities[i].name, continent_layout.at(spots.cities[i])));
       m_sections.push_back(std::move(section));
       return;
     }
@@ -249,13 +357,25 @@ class AtlasBuilder {
     const uint16_t own = map.unit(country.code);
     int parts = 1;
     map.group[own] = 0;
-    if (country.name == std::string(PROVINCE_COUNTRY)) parts = provinces(map, own, section);
-    auto on_own = [&](uint16_t u) { return u != 0 && map.group[u] >= 0; };
+    const bool with_provinces = country.name == std::string(PROVINCE_COUNTRY);
+    if (with_provinces) parts = split_provinces(map, own);
+    auto on_own = [&map](uint16_t u) { return u != 0 && map.group[u] >= 0; };
+    MapLayout layout(map, m_font);
     // The first plain place of a country with a map is its capital there.
-    section.lines.insert(section.lines.begin() + 1,
-                         place_line(PlaceLine::plain, country.capital.name, place_on(map, country.capital, on_own)));
+    const size_t capital = layout.place(country.capital.name, place_on(map, country.capital, on_own), on_own,
+                                        {{VIEW_PLACES, HALF_CAPITAL, true}}, false);
+    std::vector<size_t> cities;
     for (const AtlasPlace& city : country.cities)
-      section.lines.push_back(place_line(PlaceLine::plain, city.name, place_on(map, city, on_own)));
+      cities.push_back(
+          layout.place(city.name, place_on(map, city, on_own), on_own, {{VIEW_PLACES, HALF_CITY, true}}, true));
+    std::vector<ProvinceSpots> provinces;
+    if (with_provinces) provinces = province_spots(map, layout);
+    layout.spread(country.map.picture);
+    section.lines.push_back(place_line(PlaceLine::plain, country.capital.name, layout.at(capital)));
+    for (size_t i = 0; i < country.cities.size(); ++i)
+      if (!layout.dropped(cities[i]))
+        section.lines.push_back(place_line(PlaceLine::plain, country.cities[i].name, layout.at(cities[i])));
+    if (with_provinces) write_provinces(layout, provinces, section);
     add_map(country.map.picture, paint(map, parts), false);
     m_sections.push_back(std::move(section));
     for (AtlasSection& s : m_pending) m_sections.push_back(std::move(s));
@@ -263,18 +383,16 @@ class AtlasBuilder {
   }
 
   // Shares the country's land out among its provinces (each pixel to the
-  // province of the nearest seed) and writes their sections.
-  int provinces(DrawnMap& map, uint16_t own, AtlasSection& country_section) {
+  // province of the nearest seed); returns the number of parts.
+  int split_provinces(DrawnMap& map, uint16_t own) {
     const std::vector<AtlasProvince>& list = atlas_provinces();
     const MapFrame& f = map.raster.frame();
     struct Seed { PixelPoint at; uint16_t unit; };
     std::vector<Seed> seeds;
-    std::vector<uint16_t> units;
     for (size_t i = 0; i < list.size(); ++i) {
       const uint16_t unit = static_cast<uint16_t>(map.group.size());
       map.unit_of[list[i].name] = unit;
       map.group.push_back(static_cast<int>(i));
-      units.push_back(unit);
       for (const AtlasPlace& s : list[i].seeds) seeds.push_back({f.project(s.point()), unit});
     }
     map.raster.split(own, [&](int x, int y) {
@@ -286,19 +404,51 @@ class AtlasBuilder {
       }
       return best->unit;
     });
+    return static_cast<int>(list.size());
+  }
+
+  struct ProvinceSpots {
+    size_t region;
+    std::vector<size_t> cities;
+  };
+
+  // A province's cities on the country's map, the first its capital, and the
+  // province itself, which no view of the game shows but a choice in the
+  // browser.
+  std::vector<ProvinceSpots> province_spots(const DrawnMap& map, MapLayout& layout) {
+    std::vector<ProvinceSpots> out;
+    for (const AtlasProvince& p : atlas_provinces()) {
+      const uint16_t unit = map.unit(p.name);
+      auto land = [unit](uint16_t u) { return u == unit; };
+      ProvinceSpots ps{};
+      for (size_t i = 0; i < p.cities.size(); ++i) {
+        const bool first = i == 0;
+        ps.cities.push_back(layout.place(p.cities[i].name, place_on(map, p.cities[i], land), land,
+                                         {{VIEW_PLACES, first ? HALF_CAPITAL : HALF_CITY, true}}, !first));
+      }
+      ps.region = layout.region(p.name, inmost(map, unit, p.name), land, {});
+      out.push_back(std::move(ps));
+    }
+    return out;
+  }
+
+  void write_provinces(const MapLayout& layout, const std::vector<ProvinceSpots>& spots,
+                       AtlasSection& country_section) {
+    const std::vector<AtlasProvince>& list = atlas_provinces();
     for (size_t i = 0; i < list.size(); ++i) {
       const AtlasProvince& p = list[i];
-      country_section.lines.push_back(place_line(PlaceLine::region, p.name, inmost(map, units[i], p.name)));
+      country_section.lines.push_back(place_line(PlaceLine::region, p.name, layout.at(spots[i].region)));
       AtlasSection section{p.name, AtlasKind::country, "", {}};
-      for (const AtlasPlace& city : p.cities)
-        section.lines.push_back(place_line(PlaceLine::plain, city.name, place_on(map, city, [u = units[i]](uint16_t v) { return v == u; })));
+      for (size_t c = 0; c < p.cities.size(); ++c)
+        if (!layout.dropped(spots[i].cities[c]))
+          section.lines.push_back(place_line(PlaceLine::plain, p.cities[c].name, layout.at(spots[i].cities[c])));
       m_pending.push_back(std::move(section));
     }
-    return static_cast<int>(list.size());
   }
 
   BorderFile& m_borders;
   std::map<std::string, std::string> m_continent_of;
+  FgfFont m_font;
   std::vector<AtlasSection> m_sections, m_pending;
   TronselAtlas m_atlas;
 };

@@ -1,6 +1,7 @@
 // Capitals and cities at their true positions (degrees, rounded to a
-// hundredth). Names are written without diacritics, as the program's fonts
-// hold plain letters only.
+// hundredth); on a crowded map the builder moves them a few pixels and may
+// leave cities out (tronsel_layout.h). Names are written without
+// diacritics, as the program's fonts hold plain letters only.
 #include "tools/art/tronsel_places.h"
 
 #include <algorithm>
@@ -9,11 +10,13 @@ namespace {
 
 using Places = std::vector<AtlasPlace>;
 
+// A continent's map leaves no room for the names of some small countries
+// beside their neighbours': Luxemburg, Slowakije, Slovenie and Montenegro
+// are left out, and Bosnia goes by its short name.
 std::vector<AtlasCountry> europe() {
   return {
-      {"Nederland", "NL", {"Amsterdam", 52.37, 4.89}, {}, {"NEDERLND.LCX", {"", 52.15, 5.35}, 3.5, 1.0}},
+      {"Nederland", "NL", {"Amsterdam", 52.37, 4.89}, {}, {"NEDERLND.LCX", {"", 52.15, 5.3}, 3.0, 1.3}},
       {"Belgie", "BE", {"Brussel", 50.85, 4.35}, {}},
-      {"Luxemburg", "LU", {"Luxemburg", 49.61, 6.13}, {}},
       {"Duitsland", "DE", {"Berlijn", 52.52, 13.40},
        Places{{"Hamburg", 53.55, 9.99}, {"Munchen", 48.14, 11.58}, {"Keulen", 50.94, 6.96},
               {"Frankfurt", 50.11, 8.68}, {"Stuttgart", 48.78, 9.18}, {"Dresden", 51.05, 13.74},
@@ -50,13 +53,10 @@ std::vector<AtlasCountry> europe() {
       {"IJsland", "IS", {"Reykjavik", 64.15, -21.94}, {}},
       {"Polen", "PL", {"Warschau", 52.23, 21.01}, Places{{"Krakau", 50.06, 19.94}}},
       {"Tsjechie", "CZ", {"Praag", 50.08, 14.44}, {}},
-      {"Slowakije", "SK", {"Bratislava", 48.15, 17.11}, {}},
       {"Hongarije", "HU", {"Boedapest", 47.50, 19.04}, {}},
-      {"Slovenie", "SI", {"Ljubljana", 46.06, 14.51}, {}},
       {"Kroatie", "HR", {"Zagreb", 45.81, 15.98}, {}},
-      {"Bosnie en Herzegovina", "BA", {"Sarajevo", 43.86, 18.41}, {}},
+      {"Bosnie", "BA", {"Sarajevo", 43.86, 18.41}, {}},
       {"Servie", "RS", {"Belgrado", 44.79, 20.45}, {}},
-      {"Montenegro", "ME", {"Podgorica", 42.44, 19.26}, {}},
       {"Albanie", "AL", {"Tirana", 41.33, 19.82}, {}},
       {"Noord-Macedonie", "MK", {"Skopje", 42.00, 21.43}, {}},
       {"Griekenland", "GR", {"Athene", 37.98, 23.73}, Places{{"Thessaloniki", 40.64, 22.94}}},
@@ -72,6 +72,7 @@ std::vector<AtlasCountry> europe() {
   };
 }
 
+// Left out for room: Honduras, Costa Rica, Jamaica, the Dominican Republic.
 std::vector<AtlasCountry> north_america() {
   return {
       {"Verenigde Staten", "US", {"Washington", 38.90, -77.04},
@@ -85,18 +86,15 @@ std::vector<AtlasCountry> north_america() {
       {"Mexico", "MX", {"Mexico-Stad", 19.43, -99.13},
        Places{{"Guadalajara", 20.67, -103.35}, {"Monterrey", 25.69, -100.32}}},
       {"Guatemala", "GT", {"Guatemala-Stad", 14.63, -90.51}, {}},
-      {"Honduras", "HN", {"Tegucigalpa", 14.07, -87.19}, {}},
       {"Nicaragua", "NI", {"Managua", 12.11, -86.24}, {}},
-      {"Costa Rica", "CR", {"San Jose", 9.93, -84.08}, {}},
       {"Panama", "PA", {"Panama-Stad", 8.98, -79.52}, {}},
       {"Cuba", "CU", {"Havana", 23.11, -82.37}, {}},
-      {"Jamaica", "JM", {"Kingston", 17.97, -76.79}, {}},
       {"Haiti", "HT", {"Port-au-Prince", 18.54, -72.34}, {}},
-      {"Dominicaanse Republiek", "DO", {"Santo Domingo", 18.49, -69.93}, {}},
       {"Groenland", "GL", {"Nuuk", 64.18, -51.69}, {}},
   };
 }
 
+// Left out for room: Guyana.
 std::vector<AtlasCountry> south_america() {
   return {
       {"Brazilie", "BR", {"Brasilia", -15.79, -47.88},
@@ -114,11 +112,11 @@ std::vector<AtlasCountry> south_america() {
       {"Bolivia", "BO", {"Sucre", -19.05, -65.26}, Places{{"La Paz", -16.49, -68.12}}},
       {"Paraguay", "PY", {"Asuncion", -25.26, -57.58}, {}},
       {"Uruguay", "UY", {"Montevideo", -34.90, -56.16}, {}},
-      {"Guyana", "GY", {"Georgetown", 6.80, -58.16}, {}},
       {"Suriname", "SR", {"Paramaribo", 5.85, -55.20}, {}},
   };
 }
 
+// Left out for room: Botswana.
 std::vector<AtlasCountry> africa() {
   return {
       {"Egypte", "EG", {"Cairo", 30.04, 31.24}, Places{{"Luxor", 25.69, 32.64}}},
@@ -143,7 +141,6 @@ std::vector<AtlasCountry> africa() {
       {"Mozambique", "MZ", {"Maputo", -25.97, 32.57}, {}},
       {"Madagaskar", "MG", {"Antananarivo", -18.88, 47.51}, {}},
       {"Namibie", "NA", {"Windhoek", -22.56, 17.08}, {}},
-      {"Botswana", "BW", {"Gaborone", -24.63, 25.92}, {}},
       {"Somalie", "SO", {"Mogadishu", 2.05, 45.32}, {}},
       {"Oeganda", "UG", {"Kampala", 0.35, 32.58}, {}},
       {"Niger", "NE", {"Niamey", 13.51, 2.11}, {}},
@@ -218,8 +215,8 @@ std::vector<AtlasCountry> oceania() {
 
 const std::vector<AtlasContinent>& atlas_continents() {
   static const std::vector<AtlasContinent> continents = {
-      {"Europa", "EU", {"", 50.0, 15.0}, {"EUROPA.LCX", {"", 53.5, 14.0}, 37.0, 1.35}, europe()},
-      {"Noord Amerika", "NA", {"", 45.0, -100.0}, {"NAMERIKA.LCX", {"", 44.0, -95.0}, 70.0, 1.1}, north_america()},
+      {"Europa", "EU", {"", 50.0, 15.0}, {"EUROPA.LCX", {"", 52.0, 11.0}, 31.0, 1.35}, europe()},
+      {"Noord Amerika", "NA", {"", 45.0, -100.0}, {"NAMERIKA.LCX", {"", 40.0, -85.0}, 66.0, 1.5}, north_america()},
       {"Zuid Amerika", "SA", {"", -12.0, -57.0}, {"ZAMERIKA.LCX", {"", -21.0, -60.0}, 72.0, 1.0}, south_america()},
       {"Afrika", "AF", {"", 5.0, 20.0}, {"AFRIKA.LCX", {"", 2.0, 18.0}, 76.0, 1.0}, africa()},
       {"Azie", "AS", {"", 42.0, 95.0}, {"AZIE.LCX", {"", 28.0, 92.0}, 70.0, 1.0}, asia()},

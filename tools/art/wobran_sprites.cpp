@@ -7,7 +7,10 @@ using Named = std::vector<std::pair<std::string, Canvas>>;
 
 constexpr int CELL_W = 12, CELL_H = 8;
 constexpr uint8_t TILE = 37, TILE_SEAM = 34, TILE_SHADE = 35;
-constexpr uint8_t BRICK = 26, BRICK_DARK = 24, MORTAR = 7;
+// Orange bricks in grey mortar: every level's background is a ramp from one
+// primary or mixed colour (or white) to black, and orange stays well away
+// from each of them, the mortar from the dark and the bright ends.
+constexpr uint8_t BRICK = 73, BRICK_DARK = 6, MORTAR = 7;
 constexpr uint8_t CRATE = 35, CRATE_EDGE = 32, PLACED = 51, PLACED_EDGE = 48, MARK = 47;
 constexpr uint8_t OVERALLS = 67, HAIR = 33;
 

@@ -10,6 +10,7 @@
 #include "games/colouring/launcher/claunchermenu.h"
 #include "games/colouring/launcher/juppmenu.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "screen/cpalette.h"
 #include "screen/cscr.h"
 
@@ -35,6 +36,7 @@ int16_t CLauncherBase::handle_message(CMessage* message) {
       state_step();
       break;
     case MSG_RESUME:
+      if (host_closed()) launcher_state = LAUNCHER_END;
       back_to_black();
       state_step();
       break;
@@ -84,9 +86,6 @@ void CLauncherBase::open_menu() {
   }
   CScr* scr = get_scr();
   scr->push_level();
-  if (scr->add_object(menu) != UL_OKAY) {
-    delete menu;
-    return;
-  }
+  if (scr->add_or_delete(menu) != UL_OKAY) return;
   launcher_state = LAUNCHER_IDLE;
 }

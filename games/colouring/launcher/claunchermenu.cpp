@@ -5,6 +5,7 @@
 #include "foundation/files.h"
 #include "foundation/keyboard.h"
 #include "games/colouring/launcher/juppmenu.h"
+#include "platform/ascii.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cbuttonbase.h"
@@ -35,7 +36,7 @@ void set_look_defaults(CPixDef* pix) {
 
 // The program chosen by a menu key, 0 for none.
 int16_t program_of_key(int16_t key) {
-  if (key >= 'a' && key <= 'z') key = static_cast<int16_t>(key - 'a' + 'A');
+  key = ascii_upper(key);
   for (const LauncherProgram& program : launcher_programs)
     if (program.command == key) return program.number;
   return 0;
@@ -74,6 +75,10 @@ void CLauncherMenu::set_up() {
     end->set_caption("");
   }
   add_program_buttons();
+  // A button on the program's own base level (TRONSEL's "Hoofdmenu") may have
+  // taken the focus while this level was still empty: the first program
+  // button takes it back.
+  scr->pick_focus();
 }
 
 void CLauncherMenu::add_program_buttons() {

@@ -5,8 +5,12 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
+#include "foundation/memory.h"
+#include "foundation/messages.h"
 #include "foundation/strings.h"
+#include "foundation/tmpstr.h"
 #include "games/colouring/launcher/clauncherbase.h"
+#include "platform/ascii.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cscr.h"
 
@@ -18,8 +22,8 @@ constexpr const char* MODULE = "juppmenu";
 bool same_word(const char* text, const char* word) {
   for (; *text && *word; ++text, ++word) {
     char a = *text, b = *word;
-    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+    a = ascii_upper(a);
+    b = ascii_upper(b);
     if (a != b) return false;
   }
   return *text == *word;
@@ -77,12 +81,31 @@ int16_t juppmenu_basemenu(CScr* scr, int16_t program) {
     return UL_NOMEM;
   }
   scr->push_level();
-  if (scr->add_object(base) != UL_OKAY) {
-    delete base;
-    return UL_NOTAVAIL;
-  }
+  if (scr->add_or_delete(base) != UL_OKAY) return UL_NOTAVAIL;
   scr->init_mouse();
   scr->begin_draw();
   scr->run();
   return UL_OKAY;
+}
+
+void launcher_play(CScr* scr, int16_t program, int argc, char** argv) {
+  uint8_t menu = 0, title = 1;
+  launcher_scan_options(argc, argv, &menu, &title);
+  juppmenu_run(scr, program, menu, title);
+}
+
+void launcher_prepare_library(int16_t (*out_of_memory)(uint16_t size, uint16_t retry)) {
+  utillib_init();
+  msg_set_append(true);
+  msg_set_filename("FOUT.DOC");
+  nq_set_nomem_handler(out_of_memory);
+  msg_set_longform(1);
+  ul_set_language(0);
+}
+
+int16_t launcher_out_of_memory(const char* module, int16_t line, uint16_t size) {
+  msg_set_limit(100);
+  assert_fail_context(module, line, ul_fataltext(),
+                      tmpsprintf("Juppo heeft niet genoeg geheugen (%u getalletjes)", unsigned{size}));
+  return 0;
 }

@@ -46,5 +46,15 @@ void launcher_scan_options(int argc, char** argv, uint8_t* menu, uint8_t* title)
 
 // Sets the default focus colour, stores the flags and runs the base menu.
 int16_t juppmenu_run(CScr* scr, int16_t program, uint8_t menu, uint8_t title);
+// A program's play on the launcher: its start words read, the launcher run.
+void launcher_play(CScr* scr, int16_t program, int argc, char** argv);
+// The library's settings of a program on the launcher, before anything else:
+// the error document appended to, the heap's handler, the long form of
+// messages, Dutch.
+void launcher_prepare_library(int16_t (*out_of_memory)(uint16_t size, uint16_t retry));
+// The fatal report of a program on the launcher that is out of memory,
+// "Juppo heeft niet genoeg geheugen (%u getalletjes)", at the module and line
+// the program gives; never asks for a retry.
+int16_t launcher_out_of_memory(const char* module, int16_t line, uint16_t size);
 // Puts the base panel on a level of its own and runs the loop until it ends.
 int16_t juppmenu_basemenu(CScr* scr, int16_t program);

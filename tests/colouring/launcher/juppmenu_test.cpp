@@ -3,8 +3,6 @@
 // programs installed, and the return to mode 22 in black.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "screen/cbutton.h"
 #include "screen/cpalette.h"
 #include "screen/cpanel.h"
+#include "support/sample_data.h"
 #include "support/screen_harness.h"
 
 namespace {
@@ -55,8 +54,7 @@ class LauncherTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     events.clear();
-    std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/MALVO/MALVO.FGI", std::ios::binary);
-    const std::string library(std::istreambuf_iterator<char>(in), {});
+    const std::string library = program_data("MALVO", "MALVO.FGI");
     ASSERT_FALSE(library.empty());
     platform_.drives().write("C/MALVO/MALVO.FGI", library);
     ASSERT_EQ(dos_chdir("\\MALVO"), DOS_OK);

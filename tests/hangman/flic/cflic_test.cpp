@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "flic_bytes.h"
 #include "memory_canvas.h"
@@ -16,6 +14,7 @@
 #include "foundation/messages.h"
 #include "platform/gfx.h"
 #include "screen/ctimer.h"
+#include "support/sample_data.h"
 #include "support/screen_harness.h"
 
 namespace {
@@ -271,16 +270,11 @@ TEST_F(FlicTest, OnTheScreenWithThePlayAreaWindow) {
   EXPECT_EQ(gfx_get_pixel(5, 20), 0);
 }
 
-std::string sample_file(const char* name) {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/GAMELIB/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The builder writes one ball animation as FLI (LC deltas, 6-bit palette)
 // and as FLC (SS2 deltas, 8-bit palette): both decode to the same pictures,
 // and the ring frame brings back the first.
 TEST_F(FlicTest, TheBuildersFliAndFlcDecodeAlike) {
-  const std::string fli = sample_file("BALL.FLI"), flc = sample_file("BALL.FLC");
+  const std::string fli = program_data("GAMELIB", "BALL.FLI"), flc = program_data("GAMELIB", "BALL.FLC");
   ASSERT_FALSE(fli.empty());
   ASSERT_FALSE(flc.empty());
   auto a = play("BALL.FLI", fli, 2);

@@ -7,6 +7,8 @@
 
 #include "courier_fixture.h"
 #include "foundation/errors.h"
+#include "foundation/keyboard.h"
+#include "foundation/messages.h"
 #include "foundation/strings.h"
 #include "games/courier/cassign.h"
 #include "games/courier/cmsgbox.h"
@@ -273,6 +275,29 @@ TEST_F(ButtonsTest, AnEmptyCategoryOpensNoBrowserAndHidesNoButton) {
 
 namespace {
 
+TEST_F(GameTest, MarkersAndLabelsAreCutToTheMapBand) {
+  give_fonts(platform_, scr());
+  ASSERT_EQ(scr().open_font("KLEIN.FGF", &game_->m_iSmallFont), 0);
+  game_->m_bAtlas = 1;
+  gfx_set_colour(3);
+  gfx_fill_rect(0, 639, 0, 479);
+  // A region's marker on the map's last row, one at its top left corner
+  // with its label.
+  const int16_t bottom[2] = {359, 300}, corner[2] = {40, 0};
+  CArea marker;
+  game_->draw_marker(LOC_COUNTRY, bottom, &marker, 15);
+  EXPECT_EQ(marker.bottom, 363) << "the marker's whole square is kept for the hit test";
+  game_->draw_marker(LOC_COUNTRY, corner, nullptr, 15);
+  game_->draw_label(LOC_COUNTRY, corner, "Noord");
+  for (int x = 0; x < 640; ++x) {
+    for (int y : {0, 36, 39, 360, 363}) ASSERT_EQ(gfx_get_pixel(x, y), 3) << x << "," << y;
+  }
+  EXPECT_EQ(gfx_get_pixel(300, 358), 15);
+  EXPECT_EQ(gfx_get_pixel(300, 359), 15);
+  EXPECT_EQ(gfx_get_pixel(296, 359), 0) << "the left edge of the outline";
+  EXPECT_EQ(gfx_get_pixel(0, 44), 0) << "the bottom edge of the corner's outline";
+}
+
 TEST_F(GameTest, ThePointerHighlightsWhatItIsOver) {
   game_->m_bAtlas = 1;
   game_->m_bStarted = 1;
@@ -301,3 +326,33 @@ TEST_F(GameTest, ThePointerHighlightsWhatItIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Report {
+  std::string file;
+  int line;
+};
+std::vector<Report> reports;
+int16_t record(const char* file, int line, const char*) {
+  reports.push_back({file ? file : "", line});
+  return 0;
+}
+
+// F10 writes the heap summary from line 204. (Its heap check, from line 205,
+// walks the same heap after it and so never finds damage the summary missed.)
+TEST_F(GameTest, F10NamesItsOwnReportLines) {
+  game_->m_bStarted = 1;
+  reports.clear();
+  msg_set_callback(record);
+  CMessage key(MSG_KEY, KEY_F10, 0, nullptr, 0);
+  game_->handle_message(&key);
+  msg_set_callback(nullptr);
+  ASSERT_GE(reports.size(), 6u) << "the summary";
+  for (const Report& r : reports) {
+    EXPECT_EQ(r.file, "ctronsel");
+    EXPECT_EQ(r.line, 204);
+  }
+}
+
+}   // namespace

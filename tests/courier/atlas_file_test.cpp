@@ -198,6 +198,34 @@ TEST_F(AtlasTest, SearchesAndTheNameListOfACategory) {
   strlist_release("test", __LINE__, capitals);
 }
 
+// A country with a map of its own names its capital twice, as the sample
+// atlas does: the capital line and its first place. Every list names each
+// place once.
+TEST_F(AtlasTest, TheNameListsNameACountrysCapitalOnce) {
+  const std::string text = crlf(
+      "{Wereld}\nW:W.LCX\n>Europa, 1, 1\n"
+      "{Europa}\nD:E.LCX\n>Duitsland, 10, 10\n>Belgie, 20, 20\n"
+      "{Duitsland}\nL:DUITS.LCX\n*Berlijn, 208, 315\nBerlijn, 155, 382\nHamburg, 121, 311\n"
+      "{Belgie}\nL:\n*Brussel, 222, 252\nAntwerpen, 200, 240\n");
+  game_->load_atlas(text.data(), static_cast<uint32_t>(text.size()));
+  const struct {
+    int16_t category;
+    const char* names;
+  } cases[] = {
+      {LOC_CAPITAL, "Berlijn;Brussel;"},
+      {LOC_CITY, "Berlijn;Hamburg;Antwerpen;"},
+      {0, "Wereld;Europa;Duitsland;Berlijn;Hamburg;Belgie;Antwerpen;Brussel;"},
+  };
+  for (const auto& c : cases) {
+    STRLIST* list = atlas_new_list(static_cast<uint16_t>(atlas_counts.locations + atlas_counts.capitals + 3));
+    world()->collect_names(list, c.category, true);
+    std::string names;
+    for (uint16_t i = 0; i < list->count; ++i) names += std::string(list->items[i]) + ";";
+    EXPECT_EQ(names, c.names) << c.category;
+    strlist_release("test", __LINE__, list);
+  }
+}
+
 TEST_F(AtlasTest, AtlasModeMarksWhatTheCategoryShowsOnTheCurrentMap) {
   game_->m_bAtlas = 1;
   game_->m_CurRegion = world();

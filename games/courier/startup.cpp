@@ -1,4 +1,4 @@
-#include "games/courier/tronsel.h"
+#include "games/courier/startup.h"
 
 #include <new>
 
@@ -19,6 +19,7 @@
 #include "screen/cscr.h"
 #include "screen/csoundkeys.h"
 #include "screen/gamelib.h"
+#include "screen/series_start.h"
 
 namespace {
 
@@ -26,22 +27,9 @@ constexpr const char* MODULE = "cmain";
 constexpr int16_t MENU_MODE = 22;
 constexpr int16_t GAME_MODE = 18;
 
-const char* const EXTRA_OPTIONS[] = {"/config", "Instellingen voor Geluid & Muziek wijzigen", nullptr, nullptr};
 const char* const SAMPLES[] = {"GOED.VOC", "FOUT.VOC", "BUTTON.VOC", "GOEDZO.VOC", nullptr};
 constexpr int32_t SAMPLE_POOL = 27000;
 const char* const MUSIC[] = {"JUPPO.MID", "TRONSEL.MID", nullptr};
-
-CScr* make_screen(int argc, char** argv) {
-  CScr* scr = new (std::nothrow)
-      CScr(argc, argv, "Jul 29 1995", "Juppo's Tronselpost 1.00", "\\KELVORA\\HELPDESK.DOC", EXTRA_OPTIONS,
-           "\\KELVORA\\WUMBEL.DOC", "\\KELVORA\\PROSVIKA.EXE", "KELVORA", "\\KELVORA\\HELPDESK.DOC");
-  if (!scr) assert_fail("scr", MODULE, __LINE__);
-  return scr;
-}
-
-void add_or_drop(CScr* scr, CScrObj* obj) {
-  if (obj && scr->add_object(obj) != UL_OKAY) delete obj;
-}
 
 // The button that the game screen and its menus show, hide and relabel.
 void add_mainmenu_button(CScr* scr) {
@@ -70,10 +58,10 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
   add_mainmenu_button(scr);
   scr->load_samples(SAMPLES, SAMPLE_POOL);
   scr->load_music(MUSIC, -1, -1);
-  add_or_drop(scr, new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
+  scr->add_or_delete(new (std::nothrow) CSoundKeys(KEY_ALT_M, 0, KEY_ALT_G, 0, nullptr, 0));
   CClickSound* click = new (std::nothrow) CClickSound("BUTTON.VOC", "BUTTON.VOC");
   if (click) click->set_wait_for_end(true);
-  add_or_drop(scr, click);
+  scr->add_or_delete(click);
 }
 
 void set_look_defaults(CScr* scr) {
@@ -95,37 +83,21 @@ void set_look_defaults(CScr* scr) {
   }
 }
 
+void play(CScr* scr, int argc, char** argv) { launcher_play(scr, TRONSEL_PROGRAM, argc, argv); }
+
+const SeriesProgram PROGRAM = {"Jul 29 1995", "Juppo's Tronselpost 1.00", "\\KELVORA\\HELPDESK.DOC", "JUPPO", MODULE,
+                               set_up_devices, play};
+
 }  // namespace
 
 void prepare_library() {
-  utillib_init();
-  msg_set_append(true);
-  msg_set_filename("FOUT.DOC");
-  nq_set_nomem_handler(out_of_memory);
-  msg_set_longform(1);
-  ul_set_language(0);
+  launcher_prepare_library(out_of_memory);
   gamelib_setversion(3);
 }
 
-int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) {
-  msg_set_limit(100);
-  assert_fail_context(MODULE, 176, ul_fataltext(),
-                      tmpsprintf("Juppo heeft niet genoeg geheugen (%u getalletjes)", unsigned{size}));
-  return 0;
-}
+int16_t out_of_memory(uint16_t size, uint16_t /*retry*/) { return launcher_out_of_memory(MODULE, 176, size); }
 
-void startup(int argc, char** argv) {
-  CScr* scr = make_screen(argc, argv);
-  if (!scr) return;
-  int16_t sample_device = 2, music_device = 2;
-  gamelib_read_sound_settings("\\KELVORA\\WUMBEL\\WUMBEL.SYS", "KELVORA", "JUPPO", argc, argv, &sample_device,
-                              &music_device);
-  set_up_devices(scr, sample_device, music_device);
-  uint8_t menu = 0, title = 1;
-  launcher_scan_options(argc, argv, &menu, &title);
-  juppmenu_run(scr, TRONSEL_PROGRAM, menu, title);
-  delete scr;
-}
+void startup(int argc, char** argv) { series_startup(PROGRAM, argc, argv); }
 
 int16_t game_start(CScr* scr) {
   build_screen(scr);
@@ -148,5 +120,5 @@ void build_screen(CScr* scr) {
   scr->push_level();
   scr->play_sound("TRONSEL.MID", 0, 1);
   set_look_defaults(scr);
-  if (scr->add_object(game) != UL_OKAY) delete game;
+  scr->add_or_delete(game);
 }

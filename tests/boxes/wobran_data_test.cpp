@@ -3,11 +3,10 @@
 // solution replayed step by step in the real game until it counts as solved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "screen/gamelib.h"
+#include "support/sample_data.h"
 #include "wobran_screen.h"
 
 namespace {
@@ -15,8 +14,8 @@ namespace {
 using Record = std::vector<uint8_t>;
 
 std::vector<Record> shipped_records() {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/WOBRAN/WOBRAN.LVL", std::ios::binary);
-  const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string file = program_data("WOBRAN", "WOBRAN.LVL");
+  const std::vector<uint8_t> bytes(file.begin(), file.end());
   std::vector<Record> records;
   for (size_t at = 0; at + LEVEL_RECORD_SIZE <= bytes.size(); at += LEVEL_RECORD_SIZE)
     records.emplace_back(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + LEVEL_RECORD_SIZE));

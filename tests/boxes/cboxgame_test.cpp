@@ -4,6 +4,8 @@
 // question and the end of the game.
 #include <gtest/gtest.h>
 
+#include "foundation/errors.h"
+#include "screen/csound.h"
 #include "screen/gamelib.h"
 #include "wobran_screen.h"
 
@@ -124,6 +126,22 @@ TEST_F(BoxGameTest, NoToTheQuitQuestionPlaysOnAndYesEndsWithTheClosingShow) {
   EXPECT_TRUE(scr().find_button(END_BUTTON, 0)->m_hidden);
   feed("press esc\nwait 300\npress j\n");   // asked no more while quitting
   EXPECT_EQ(scr().get_level(), 2);
+}
+
+// The question brings no sound keys of its own: 'm' and 'g' under it leave
+// music and sound effects on.
+TEST_F(BoxGameTest, TheQuitQuestionLeavesTheSoundAlone) {
+  ASSERT_EQ(scr().install_keyboard(), UL_OKAY);
+  ASSERT_EQ(scr().install_sounddevice(2, 2), UL_OKAY);
+  start();
+  // With the keyboard interrupt each key must be seen down: the input comes
+  // as the loop's own clock moves on.
+  feed("press esc\nwait 300\npress m\nwait 300\npress g\nwait 300\npress n\n", 0);
+  turns(30);
+  EXPECT_EQ(scr().get_level(), 1);
+  EXPECT_FALSE(quitting);
+  EXPECT_TRUE(scr().get_sounddevice()->music_on());
+  EXPECT_TRUE(scr().get_sounddevice()->effects_on());
 }
 
 TEST_F(BoxGameTest, AltXOnTheBiosKeyboardGoesOnToTheClosingShow) {
