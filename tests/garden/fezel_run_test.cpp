@@ -99,8 +99,9 @@ TEST_F(FezelRunTest, ClosingTheWindowEndsLikeAltXOnceAQuestionIsAnswered) {
   }
 }
 
-// The option list is text: the headless backend keeps it to itself, so this
-// run has a terminal of its own (and no display, so no window opens).
+// The option list is text, which the window backend shows in the terminal
+// the program runs in: this run has a terminal of its own (and no display,
+// so no window opens).
 class FezelTerminalTest : public FezelRunTest {
  protected:
   // Runs FEZEL on a new terminal, typing the key (Enter unless given) once
