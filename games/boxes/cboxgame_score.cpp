@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* MOUSE_PICTURES[] = {"MOUSE.LCI", nullptr};
-constexpr const char* CLOSING_SCRIPT[] = {"wait 0", "load KELVORA.LCX", "wait 3"};
 constexpr int16_t RAMP_FIRST = 80, RAMP_SIZE = 175;
 constexpr uint8_t FULL = 63;
 constexpr int16_t END_REPORT = 29, END_NOW = 30;
@@ -84,10 +83,9 @@ int16_t CBoxGame::exit_step() {
   if (!m_highscoredone) m_highscoredone = 1;
   if (m_exitshown) return END_NOW;
   if (gamelib_returnprog.on) return END_REPORT;
-  CPictureShow* show = new (std::nothrow) CPictureShow(&m_area, "closing", 0);
+  CPictureShow* show = closing_show_new(&m_area, "closing");
   if (!show) return END_NOW;
   send_message(MSG_HIDE, 0, 0, END_BUTTON, 0);
-  for (const char* line : CLOSING_SCRIPT) show->add_line(line);
   push_level();
   if (CScrObj::add_or_delete(show) != UL_OKAY) return END_NOW;
   if (CKeyInput* keys = new (std::nothrow) CKeyInput(nullptr, 0)) {

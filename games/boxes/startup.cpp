@@ -74,10 +74,11 @@ void set_bar_metrics(CScr* scr) {
   pix->set_button_grid(5, 5, 0, 0, 100, 26);
 }
 
-void add_bar_button(CScr* scr, int16_t row, int16_t column, const char* text, int16_t command, const char* picture,
-                    bool hidden) {
-  style_button(scr->add_button_at(BAR_ORIGIN, row, column, text, command, picture, hidden));
-}
+const GridButton BAR_BUTTONS[] = {
+    {0, 0, "Einde", KEY_F7, "EINDE.LCI", false},
+    {1, 0, "Opnieuw", 'O', "OPNIEUW.LCI", false},
+    {1, 1, "Start nivo", 'S', "GOTO.LCI", true},
+};
 
 void add_level_toggle(CScr* scr) {
   STRLIST* texts = strlist_new();
@@ -135,9 +136,7 @@ void startup(int argc, char** argv) {
 void build_screen(CScr* scr) {
   scr->show_picture("FRAME.LCX", 0, 0);
   set_bar_metrics(scr);
-  add_bar_button(scr, 0, 0, "Einde", KEY_F7, "EINDE.LCI", false);
-  add_bar_button(scr, 1, 0, "Opnieuw", 'O', "OPNIEUW.LCI", false);
-  add_bar_button(scr, 1, 1, "Start nivo", 'S', "GOTO.LCI", true);
+  for (const GridButton& button : BAR_BUTTONS) style_button(scr->add_button_at(BAR_ORIGIN, button));
   add_level_toggle(scr);
   CBoxGame* game = new (std::nothrow) CBoxGame(&PLAYFIELD, GAME_NAME, 0, GAME_TABLE_CAPACITY);
   if (!game) {

@@ -22,19 +22,19 @@ namespace {
 constexpr const char* MODULE = "malvotin";
 constexpr int16_t COLOURING_MODE = 18;
 
-struct ButtonSpec {
-  const char* caption;
-  int16_t origin_row, row, column, command;
-  const char* picture;
-  bool hidden;
+// A button of the bar, from its origin's row, and the file that keeps what
+// it covers.
+struct BarButton {
+  int16_t origin_row;
+  GridButton button;
   const char* backfile;
 };
-const ButtonSpec MYSTERY_BUTTON = {"Mysterie", 360, 0, 2, 'M', "MYSTERY.LCI", true, "BUT5TMP.PCC"};
-const ButtonSpec BAR_BUTTONS[] = {
-    {"Einde", 365, 0, 0, KEY_ESC, "EINDE.LCI", false, "BUT1TMP.PCC"},
-    {"Bewaar", 365, 0, 1, 'B', "BEWAAR.LCI", true, "BUT2TMP.PCC"},
-    {"Nieuw", 365, 1, 0, 'N', "NIEUW.LCI", false, "BUT3TMP.PCC"},
-    {"Oud", 365, 1, 1, 'O', "OUD.LCI", false, "BUT4TMP.PCC"},
+const BarButton MYSTERY_BUTTON = {360, {0, 2, "Mysterie", 'M', "MYSTERY.LCI", true}, "BUT5TMP.PCC"};
+const BarButton BAR_BUTTONS[] = {
+    {365, {0, 0, "Einde", KEY_ESC, "EINDE.LCI", false}, "BUT1TMP.PCC"},
+    {365, {0, 1, "Bewaar", 'B', "BEWAAR.LCI", true}, "BUT2TMP.PCC"},
+    {365, {1, 0, "Nieuw", 'N', "NIEUW.LCI", false}, "BUT3TMP.PCC"},
+    {365, {1, 1, "Oud", 'O', "OUD.LCI", false}, "BUT4TMP.PCC"},
 };
 
 // The chooser's grid of thumbnails.
@@ -63,10 +63,9 @@ void set_backfile(CScr* scr, CButton* button, const char* file) {
   nq_free(path);
 }
 
-void add_button(CScr* scr, const ButtonSpec& spec) {
+void add_button(CScr* scr, const BarButton& spec) {
   const int16_t origin[2] = {spec.origin_row, 0};
-  CButton* button = scr->add_button_at(origin, spec.row, spec.column, spec.caption, spec.command, spec.picture,
-                                       spec.hidden);
+  CButton* button = scr->add_button_at(origin, spec.button);
   if (!button) {
     assert_fail("Button", MODULE, __LINE__);
     return;
@@ -91,7 +90,7 @@ int16_t build_screen(CScr* scr) {
   CClickSound* click = new (std::nothrow) CClickSound("BUTDN.VOC", "BUTUP.VOC");
   if (click) click->set_wait_for_end(true);
   scr->add_or_delete(click);
-  for (const ButtonSpec& spec : BAR_BUTTONS) add_button(scr, spec);
+  for (const BarButton& spec : BAR_BUTTONS) add_button(scr, spec);
   return UL_OKAY;
 }
 

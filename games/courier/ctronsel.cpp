@@ -20,16 +20,10 @@ namespace {
 
 constexpr const char* MODULE = "ctronsel";
 
-struct GAMEBUTTON {
-  int16_t row, column;
-  const char* caption;
-  int16_t command;
-  const char* picture;
-};
-constexpr GAMEBUTTON GAME_BUTTONS[] = {
-    {1, 0, "Landen", CKEY_COUNTRIES, "LANDEN.LCI"}, {1, 1, "Hoofdsteden", CKEY_CAPITALS, "HOOFDSTD.LCI"},
-    {1, 2, "Steden", CKEY_CITIES, "STAD.LCI"},      {0, 1, "Tip", CKEY_TIP, "HELP.LCI"},
-    {0, 2, "Zoek", CKEY_SEARCH, "ZOEK.LCI"},
+constexpr GridButton GAME_BUTTONS[] = {
+    {1, 0, "Landen", CKEY_COUNTRIES, "LANDEN.LCI", false}, {1, 1, "Hoofdsteden", CKEY_CAPITALS, "HOOFDSTD.LCI", false},
+    {1, 2, "Steden", CKEY_CITIES, "STAD.LCI", false},      {0, 1, "Tip", CKEY_TIP, "HELP.LCI", false},
+    {0, 2, "Zoek", CKEY_SEARCH, "ZOEK.LCI", false},
 };
 
 }  // namespace
@@ -141,9 +135,7 @@ void CCourierGame::build_world() {
 
 void CCourierGame::make_buttons() {
   CScr* scr = get_scr();
-  for (const GAMEBUTTON& b : GAME_BUTTONS) {
-    scr->add_button_at(BUTTON_ROW_ORIGIN, b.row, b.column, b.caption, b.command, b.picture, false);
-  }
+  for (const GridButton& button : GAME_BUTTONS) scr->add_button_at(BUTTON_ROW_ORIGIN, button);
 }
 
 void CCourierGame::start() {

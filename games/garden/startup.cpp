@@ -72,9 +72,12 @@ void set_default_colours() {
 
 void add_button_bar(CScr* scr, const CArea& lower) {
   const int16_t origin[2] = {lower.top, lower.left};
-  scr->add_button_at(origin, 0, 0, "Einde", KEY_F7, "einde.lci", true);
-  scr->add_button_at(origin, 1, 0, "Opnieuw", KEY_F2, "opnieuw.lci", true);
-  scr->add_button_at(origin, 0, 1, "Pauze", KEY_F3, "pauze.lci", true);
+  static const GridButton buttons[] = {
+      {0, 0, "Einde", KEY_F7, "einde.lci", true},
+      {1, 0, "Opnieuw", KEY_F2, "opnieuw.lci", true},
+      {0, 1, "Pauze", KEY_F3, "pauze.lci", true},
+  };
+  for (const GridButton& button : buttons) scr->add_button_at(origin, button);
   static const char* const texts[] = {"Speler", "Spelers", nullptr};
   static const char* const pictures[] = {"1.LCI", "2.LCI", nullptr};
   static const char* const arrows[4] = {"BUTUU.LCI", "BUTUD.LCI", "BUTDU.LCI", "BUTDD.LCI"};

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* MODULE = "game";
 constexpr int16_t GAME_TABLE_CAPACITY = 10;
 constexpr const char* const BAR_NAMES[] = {"Einde", "Opnieuw", "Pauze", PLAYERS_TOGGLE};
-constexpr const char* const CLOSING_SCRIPT[] = {"wait 0", "load KELVORA.LCX", "wait 3"};
 
 }  // namespace
 
@@ -67,10 +66,9 @@ void CTitleMenu::start_game() {
 
 bool CTitleMenu::start_closing_show() {
   if (gamelib_returnprog.on) return false;
-  CPictureShow* show = new (std::nothrow) CPictureShow(&m_area, CLOSING_SHOW_NAME, 0);
+  CPictureShow* show = closing_show_new(&m_area, CLOSING_SHOW_NAME);
   if (!show) return false;
   hide_bar();
-  for (const char* line : CLOSING_SCRIPT) show->add_line(line);
   CScr* scr = get_scr();
   scr->pop_palettes(0, false);
   scr->push_level();

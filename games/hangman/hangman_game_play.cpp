@@ -24,7 +24,6 @@ constexpr const char* WORD_LIST = "WOORDEN.LST";
 constexpr const char* ANY_CATEGORY = "WILLEKEURIG";
 const CArea PLAY_AREA(20, 0, 179, 319);
 const CArea WIN_AREA(100, 210, 179, 279);
-const char* const END_SHOW[] = {"wait 0", "load KELVORA.LCX", "wait 3"};
 constexpr int16_t REPAINTS = 20;
 
 char* upper_copy(const char* text) {
@@ -56,13 +55,12 @@ void CHangmanGame::on_key(int16_t key) {
 void CHangmanGame::start_end_show() {
   CPictureShow* show = nullptr;
   if (!m_quitpending && !gamelib_opt_report && !gamelib_returnprog.on)
-    show = new (std::nothrow) CPictureShow(&m_area, "Eindshow", 0);
+    show = closing_show_new(&m_area, "Eindshow");
   if (!show) {
     quit();
     return;
   }
   m_scr->send_message(MSG_HIDE, 0, 0, "Einde", 0);
-  for (const char* line : END_SHOW) show->add_line(line);
   m_scr->push_level();
   if (m_scr->add_or_delete(show) != UL_OKAY) {
     quit();

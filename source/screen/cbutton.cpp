@@ -133,6 +133,11 @@ CButton* CScr::add_button_at(const int16_t* origin, int16_t row, int16_t column,
   return add_button(button_area(&area, origin, row, column), text, command, picture, hidden);
 }
 
+CButton* CScr::add_button_at(const int16_t* origin, const GridButton& button) {
+  return add_button_at(origin, button.row, button.column, button.caption, button.command, button.picture,
+                       button.hidden);
+}
+
 CButton* CScr::find_button(const char* name, int32_t id) const {
   return static_cast<CButton*>(find_object(CLASS_BUTTON, name, id));
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <new>
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
@@ -148,4 +150,11 @@ void CPictureShow::restart_timer() {
   pc_wait_until((static_cast<uint64_t>(now) + 1) * kMicrosPerSecond);
   while (pictureshow_seconds() == now) pc_idle();
   m_step_start = pictureshow_seconds();
+}
+
+CPictureShow* closing_show_new(const CArea* area, const char* name) {
+  CPictureShow* show = new (std::nothrow) CPictureShow(area, name, 0);
+  if (show)
+    for (const char* line : {"wait 0", "load KELVORA.LCX", "wait 3"}) show->add_line(line);
+  return show;
 }

@@ -41,5 +41,9 @@ class CPictureShow : public CPanel {
   int16_t m_wait = 4;
 };
 
+// The series' closing show, KELVORA.LCX shown at once for three seconds, as
+// a show of the given name over the area; null when there is no memory.
+CPictureShow* closing_show_new(const CArea* area, const char* name);
+
 // The clock the show paces itself by: whole seconds of the host clock.
 uint32_t pictureshow_seconds();

@@ -38,6 +38,18 @@ constexpr int16_t SCR_DEVICESLOTS = 5;    // at most 4 are used
 constexpr uint16_t SCR_DEVICESTACK = 10;
 constexpr uint16_t SCR_PALETTESTACK = 10;
 
+// A button of a program's grid of buttons (the pixel definitions' grid from
+// an origin): where it stands, its caption, the command it posts, its
+// picture and whether it starts hidden. Programs keep their bars as tables
+// of these.
+struct GridButton {
+  int16_t row, column;
+  const char* caption;
+  int16_t command;
+  const char* picture;
+  bool hidden;
+};
+
 class CScr : public CAny {
  public:
   // Life. The arguments are those of gamelib_init, passed on unchanged.
@@ -143,6 +155,7 @@ class CScr : public CAny {
   CArea* button_area(CArea* out, const int16_t* origin, int16_t row, int16_t column);
   CButton* add_button_at(const int16_t* origin, int16_t row, int16_t column, const char* text, int16_t command,
                          const char* picture, bool hidden);
+  CButton* add_button_at(const int16_t* origin, const GridButton& button);
   CEditButton* add_editbutton(const CArea* area, int16_t maxlen, const char* text, const char* fontname,
                               const char* name, int32_t id);
   CEditButton* add_editbutton_at(const int16_t* origin, int16_t row, int16_t column, int16_t maxlen,
