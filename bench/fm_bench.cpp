@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "tools/art/malvo_art.h"
 #include "tools/art/snorke_art.h"
 #include "tools/art/tunes.h"

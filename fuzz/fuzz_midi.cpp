@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 
 namespace {
 

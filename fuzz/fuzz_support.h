@@ -9,7 +9,7 @@
 
 #include "foundation/errors.h"
 #include "platform/dos.h"
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "screen/picture_formats.h"
 
 // Maps a fresh scratch directory as the current drive C:, once a run.

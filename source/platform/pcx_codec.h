@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 
 enum {
   PCX_OK = 0,

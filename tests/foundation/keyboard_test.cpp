@@ -6,7 +6,7 @@
 
 #include "foundation/fatal.h"
 #include "platform/console.h"
-#include "platform/input.h"
+#include "platform/host/input.h"
 #include "platform/pc.h"
 #include "support/foundation_env.h"
 

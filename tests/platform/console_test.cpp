@@ -8,7 +8,7 @@
 #include "platform/host.h"
 #include "support/headless.h"
 #include "platform/pc.h"
-#include "platform/text_screen.h"
+#include "platform/host/text_screen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include "platform/dos.h"
-#include "platform/dos_internal.h"
+#include "platform/dos/dos_internal.h"
 #include "support/temp_drives.h"
 
 namespace {

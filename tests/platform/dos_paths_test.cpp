@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 #include "platform/dos.h"
-#include "platform/dos_internal.h"
+#include "platform/dos/dos_internal.h"
 #include "support/temp_drives.h"
 
 namespace {

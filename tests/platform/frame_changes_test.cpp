@@ -1,4 +1,4 @@
-#include "platform/frame_changes.h"
+#include "platform/window/frame_changes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/gfx_inner.h"
-#include "platform/video.h"
+#include "platform/graphics/gfx_inner.h"
+#include "platform/graphics/video.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx.h"
-#include "platform/gfx_inner.h"
-#include "platform/input.h"
-#include "platform/video.h"
+#include "platform/graphics/gfx_inner.h"
+#include "platform/host/input.h"
+#include "platform/graphics/video.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/gfx_inner.h"
+#include "platform/graphics/gfx_inner.h"
 #include "platform/host.h"
-#include "platform/input.h"
-#include "platform/video.h"
+#include "platform/host/input.h"
+#include "platform/graphics/video.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/gif_codec.h"
+#include "platform/graphics/gif_codec.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

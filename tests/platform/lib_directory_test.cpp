@@ -1,4 +1,4 @@
-#include "platform/lib_directory.h"
+#include "platform/dos/lib_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/console.h"
 #include "platform/host.h"
 #include "support/headless.h"
-#include "platform/input.h"
+#include "platform/host/input.h"
 #include "platform/pc.h"
 
 namespace {

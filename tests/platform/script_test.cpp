@@ -12,7 +12,7 @@
 #include "platform/gfx.h"
 #include "platform/host.h"
 #include "support/headless.h"
-#include "platform/input.h"
+#include "platform/host/input.h"
 #include "platform/pc.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/sdl_input_map.h"
+#include "platform/window/sdl_input_map.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/snd.h"
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "support/snd_test_files.h"
 
 using namespace sndtest;

@@ -1,7 +1,7 @@
 // VOC and WAV decoding: the variants the kit plays, and damaged files refused.
 #include <gtest/gtest.h>
 
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "support/snd_test_files.h"
 
 using namespace sndtest;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "support/snd_test_files.h"
 
 using namespace sndtest;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "support/snd_test_files.h"
 
 using namespace sndtest;

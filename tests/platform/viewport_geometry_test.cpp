@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/frame_changes.h"
-#include "platform/window_geometry.h"
+#include "platform/window/frame_changes.h"
+#include "platform/window/window_geometry.h"
 
 namespace {
 

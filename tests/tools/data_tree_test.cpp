@@ -10,9 +10,9 @@
 #include "foundation/sections.h"
 #include "platform/dos.h"
 #include "platform/fgf_format.h"
-#include "platform/lib_directory.h"
+#include "platform/dos/lib_directory.h"
 #include "platform/pcx_codec.h"
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "support/foundation_env.h"
 #include "tools/tree/programs.h"
 

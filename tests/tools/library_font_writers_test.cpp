@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fgf_format.h"
-#include "platform/lib_directory.h"
+#include "platform/dos/lib_directory.h"
 #include "tools/art/fonts.h"
 #include "tools/writers/fgi_writer.h"
 

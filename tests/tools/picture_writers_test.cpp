@@ -2,7 +2,7 @@
 // decoders, PCI and ICO field by field as the picture readers take them.
 #include <gtest/gtest.h>
 
-#include "platform/gif_codec.h"
+#include "platform/graphics/gif_codec.h"
 #include "platform/pcx_codec.h"
 #include "tools/art/shared_pictures.h"
 #include "tools/writers/gif_writer.h"

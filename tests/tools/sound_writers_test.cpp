@@ -1,7 +1,7 @@
 // Samples and music read back through the sound kit's decoders.
 #include <gtest/gtest.h>
 
-#include "platform/snd_inner.h"
+#include "platform/sound/snd_inner.h"
 #include "tools/art/synth.h"
 #include "tools/art/tunes.h"
 #include "tools/writers/cmf_writer.h"

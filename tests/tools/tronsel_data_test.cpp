@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lib_directory.h"
+#include "platform/dos/lib_directory.h"
 #include "platform/pcx_codec.h"
 #include "screen/picture_formats.h"
 #include "tools/art/tronsel_art.h"
