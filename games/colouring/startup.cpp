@@ -8,7 +8,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/tmpstr.h"
-#include "games/colouring/colouring_screen.h"
+#include "games/colouring/ccolouringscreen.h"
 #include "games/colouring/drawing_names.h"
 #include "games/colouring/launcher/juppmenu.h"
 #include "screen/cpalette.h"

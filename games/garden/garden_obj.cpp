@@ -4,7 +4,7 @@
 
 #include "arcade/cgame.h"
 #include "foundation/fatal.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_grid.h"
 
 int16_t saturate16(int32_t value) {

@@ -3,7 +3,7 @@
 // beats it a phase down, and a stroke on the bare hill clears it.
 #include "arcade/cgame.h"
 #include "foundation/strings.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/pests.h"
 
 namespace {

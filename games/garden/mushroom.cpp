@@ -3,7 +3,7 @@
 // above the garden, falls back onto the cell it grew on and explodes there,
 // or just above the ground on a gardener standing next to it.
 #include "arcade/cgame.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/pests.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "games/garden/pests.h"
 
 #include "arcade/cgame.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "screen/cscr.h"
 #include "screen/gamelib.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/memory.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_globals.h"
 #include "games/garden/levels_logic.h"
 #include "screen/ckeyinput.h"

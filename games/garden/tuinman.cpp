@@ -5,7 +5,7 @@
 #include "arcade/cgame.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_grid.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"

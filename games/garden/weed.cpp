@@ -2,7 +2,7 @@
 // the shears it scores, withers through three pictures, a tick each, and
 // is gone.
 #include "arcade/cgame.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/pests.h"
 
 namespace {

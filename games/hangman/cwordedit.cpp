@@ -5,7 +5,7 @@
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/strings.h"
-#include "games/hangman/hangman_game.h"
+#include "games/hangman/changmangame.h"
 #include "screen/ceditbutton.h"
 #include "screen/cscr.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
-#include "games/hangman/hangman_game.h"
+#include "games/hangman/changmangame.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cpalette.h"
 #include "screen/critical_error.h"

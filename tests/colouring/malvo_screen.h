@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "games/colouring/colouring_screen.h"
+#include "games/colouring/ccolouringscreen.h"
 #include "platform/gfx.h"
 #include "support/sample_data.h"
 #include "support/screen_harness.h"

@@ -5,7 +5,7 @@
 
 #include "arcade/frame_pace.h"
 #include "games/garden/garden_consts.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_globals.h"
 #include "garden/fezel_screen.h"
 #include "platform/host.h"

@@ -15,7 +15,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/strings.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_globals.h"
 #include "games/garden/levels_logic.h"
 #include "games/garden/startup.h"

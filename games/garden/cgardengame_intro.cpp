@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "foundation/keyboard.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/hotkeys_logic.h"
 #include "games/garden/tuinman.h"
 #include "screen/cmessage.h"

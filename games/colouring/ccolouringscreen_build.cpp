@@ -7,7 +7,7 @@
 #include "foundation/memory.h"
 #include "foundation/paths.h"
 #include "games/colouring/cback.h"
-#include "games/colouring/colouring_screen.h"
+#include "games/colouring/ccolouringscreen.h"
 #include "games/colouring/drawing_names.h"
 #include "platform/dos.h"
 #include "platform/gfx.h"

@@ -9,7 +9,7 @@
 #include "foundation/paths.h"
 #include "games/colouring/cback.h"
 #include "games/colouring/cdrawing.h"
-#include "games/colouring/colouring_screen.h"
+#include "games/colouring/ccolouringscreen.h"
 #include "games/colouring/cpicturequerystyle.h"
 #include "games/colouring/drawing_names.h"
 #include "games/colouring/epf.h"

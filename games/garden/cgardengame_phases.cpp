@@ -4,7 +4,7 @@
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/strings.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_globals.h"
 #include "games/garden/hotkeys_logic.h"
 #include "screen/cmessage.h"

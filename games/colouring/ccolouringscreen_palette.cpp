@@ -4,7 +4,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
-#include "games/colouring/colouring_screen.h"
+#include "games/colouring/ccolouringscreen.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
 #include "screen/csound.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "games/hangman/flic/cflic.h"
-#include "games/hangman/hangman_game.h"
+#include "games/hangman/changmangame.h"
 #include "platform/gfx.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"

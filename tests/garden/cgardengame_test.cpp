@@ -15,7 +15,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/strings.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_globals.h"
 #include "garden/fezel_screen.h"
 #include "platform/snd.h"

@@ -10,7 +10,7 @@
 #include "foundation/memory.h"
 #include "foundation/sections.h"
 #include "games/hangman/flic/cflic.h"
-#include "games/hangman/hangman_game.h"
+#include "games/hangman/changmangame.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cpixdef.h"

@@ -5,7 +5,7 @@
 #include "arcade/cqstyle.h"
 #include "arcade/game_utils.h"
 #include "foundation/keyboard.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_globals.h"
 #include "games/garden/hotkeys_logic.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/paths.h"
 #include "foundation/strings.h"
 #include "games/garden/effects.h"
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/garden_grid.h"
 #include "games/garden/pests.h"
 #include "games/garden/tuinman.h"

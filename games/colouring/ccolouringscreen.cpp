@@ -1,6 +1,6 @@
 // The colouring screen's life and its message handling: keys, mouse, paint
 // and redraw.
-#include "games/colouring/colouring_screen.h"
+#include "games/colouring/ccolouringscreen.h"
 
 #include "foundation/errors.h"
 #include "foundation/fatal.h"

@@ -1,6 +1,6 @@
 // CGardenGame: its life, the message dispatch, score and time bar, music
 // queued for the next paint, and pause.
-#include "games/garden/garden_game.h"
+#include "games/garden/cgardengame.h"
 
 #include <new>
 

@@ -1,5 +1,5 @@
 // The game screen's life, its look and its message handling.
-#include "games/hangman/hangman_game.h"
+#include "games/hangman/changmangame.h"
 
 #include "foundation/fatal.h"
 #include "foundation/memory.h"

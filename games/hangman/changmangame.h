@@ -43,14 +43,14 @@ class CHangmanGame : public CGame {
   const STRLIST* categories() const { return m_categories; }
 
  private:
-  // Set-up (hangman_game_setup.cpp).
+  // Set-up (changmangame_setup.cpp).
   void set_up();
   void read_categories();
   void add_buttons();
   void read_gallows_settings();
   void open_gallows();
   void return_steps();
-  // Play (hangman_game_play.cpp).
+  // Play (changmangame_play.cpp).
   void on_key(int16_t key);
   void start_end_show();
   void random_word();
@@ -61,7 +61,7 @@ class CHangmanGame : public CGame {
   void win();
   void show_letters(bool shown);
   void play_flic_menu(const CArea& area, const char* name);
-  // Paint and tick (hangman_game_paint.cpp).
+  // Paint and tick (changmangame_paint.cpp).
   void full_redraw();
   void paint_steps();
   void draw_word_box();
