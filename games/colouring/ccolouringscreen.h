@@ -57,7 +57,9 @@ class CColouringScreen : public CPanel {
   int16_t open_chosen();
   void load_picture(const char* path, bool with_mask);
   int16_t ask_save();
-  void save_drawing();
+  // False when the drawing could not be written (a read-only or full disk):
+  // it then stays changed, "Bewaar" stays shown, and the old pair is kept.
+  bool save_drawing();
   void show_saving();
   void clear_savedonce() { m_savedonce = 0; }
   void fill_picture_list(bool new_pictures);

@@ -133,7 +133,8 @@ int16_t CColouringScreen::ask_save() {
   }
   nq_free(temp);
   if (answer == 0) {
-    save_drawing();
+    // A drawing that could not be saved is not left behind.
+    if (!save_drawing()) return UL_ABORTED;
     m_changed = 0;
     return UL_OKAY;
   }
@@ -146,7 +147,7 @@ int16_t CColouringScreen::ask_save() {
 
 void CColouringScreen::show_saving() { get_scr()->show_picture("SAVE!.LCX", m_palettearea.top, m_palettearea.left); }
 
-void CColouringScreen::save_drawing() {
+bool CColouringScreen::save_drawing() {
   CScr* scr = get_scr();
   scr->begin_draw();
   m_status = STATUS_SAVING;
@@ -165,18 +166,20 @@ void CColouringScreen::save_drawing() {
   draw_thumbnail_box(box);
   written = written && gfx_write_pcx(box.left, box.right, box.top, box.bottom, new_thumbnail) == 0;
   if (written) {
-    saved_pair_put_in_place(drawing, thumbnail);
+    written = saved_pair_put_in_place(drawing, thumbnail);
   } else {
     saved_pair_discard(drawing, thumbnail);
   }
   nq_free(new_drawing);
   nq_free(new_thumbnail);
-  m_savedonce = 1;
-  m_changed = 0;
   m_paintpalette = 1;
   set_dirty(true);
   m_status = STATUS_COLOURING;
+  if (!written) return false;
+  m_savedonce = 1;
+  m_changed = 0;
   hide_button("Bewaar");
+  return true;
 }
 
 // The thumbnail grows row by row from the drawing over the library's small

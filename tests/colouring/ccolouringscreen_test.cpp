@@ -328,9 +328,19 @@ TEST_F(ColouringScreenTest, ASaveThatCannotBeWrittenLeavesTheOldPairAlone) {
     const rlimit full{c.room, limit.rlim_max};
     const auto old_action = signal(SIGXFSZ, SIG_IGN);   // a write past the room fails
     setrlimit(RLIMIT_FSIZE, &full);
-    screen()->save_drawing();
+    const bool saved = screen()->save_drawing();
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, old_action);
+    // Not reported as saved: the drawing stays changed and can be saved again.
+    EXPECT_FALSE(saved) << c.what;
+    EXPECT_TRUE(screen()->m_changed) << c.what;
+    EXPECT_TRUE(screen()->button_visible("Bewaar")) << c.what;
+    if (c.read_only) {
+      // "Ja" to the question on leaving: the save fails, so the drawing stays open.
+      HeadlessPlatform::input("wait 300\npress j\n");
+      EXPECT_EQ(screen()->ask_save(), UL_ABORTED);
+      EXPECT_TRUE(screen()->m_changed);
+    }
     EXPECT_TRUE(platform_.drives().read("C/KELVORA/WUMBEL/TEKEN1.PCX") == "the old drawing") << c.what;
     EXPECT_TRUE(platform_.drives().read("C/KELVORA/WUMBEL/KLEIN1.PCC") == "the old thumbnail") << c.what;
     for (const char* temp : {"C/KELVORA/WUMBEL/TEKEN1.NEW", "C/KELVORA/WUMBEL/KLEIN1.NEW"})
