@@ -11,10 +11,10 @@
 
 #include "arcade/cqstyle.h"
 #include "arcade/game_utils.h"
+#include "foundation/keyboard.h"
 #include "games/boxes/box_board.h"
 #include "games/boxes/cboxgame.h"
 #include "games/boxes/cmover.h"
-#include "foundation/keyboard.h"
 #include "screen/cbutton.h"
 #include "screen/cmessage.h"
 #include "screen/cscr.h"

@@ -4,11 +4,11 @@
 #include <new>
 
 #include "foundation/errors.h"
+#include "foundation/strings.h"
 #include "games/boxes/box_board.h"
 #include "games/boxes/box_clock.h"
 #include "games/boxes/cboxgame.h"
 #include "games/boxes/cmover.h"
-#include "foundation/strings.h"
 #include "screen/ckeyinput.h"
 #include "screen/cmessage.h"
 #include "screen/cpictureshow.h"

@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <new>
 
-#include "games/boxes/box_board.h"
 #include "arcade/frame_pace.h"
-#include "games/boxes/cboxgame.h"
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/strings.h"
+#include "games/boxes/box_board.h"
+#include "games/boxes/cboxgame.h"
 #include "screen/cbutton.h"
 #include "screen/cpalette.h"
 #include "screen/cpixdef.h"

@@ -7,8 +7,8 @@
 #include "games/colouring/ccolouringscreen.h"
 #include "platform/gfx.h"
 #include "platform/pc.h"
-#include "screen/csound.h"
 #include "screen/cscr.h"
+#include "screen/csound.h"
 
 namespace {
 

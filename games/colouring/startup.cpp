@@ -2,12 +2,8 @@
 
 #include <new>
 
-#include "foundation/errors.h"
-#include "foundation/fatal.h"
 #include "foundation/keyboard.h"
-#include "foundation/memory.h"
 #include "foundation/messages.h"
-#include "foundation/tmpstr.h"
 #include "games/colouring/ccolouringscreen.h"
 #include "games/colouring/drawing_names.h"
 #include "games/colouring/launcher/juppmenu.h"

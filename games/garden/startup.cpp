@@ -22,8 +22,8 @@
 #include "screen/cscr.h"
 #include "screen/ctogglebutton.h"
 #include "screen/gamelib.h"
-#include "screen/series_start.h"
 #include "screen/gametime.h"
+#include "screen/series_start.h"
 #include "screen/settings.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // its samples, the saved play area and the word box.
 #include <cstring>
 
-#include "games/hangman/flic/cflic.h"
 #include "games/hangman/changmangame.h"
+#include "games/hangman/flic/cflic.h"
 #include "platform/gfx.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"

@@ -3,14 +3,14 @@
 #include <ctime>
 #include <new>
 
-#include "games/hangman/cflicmenu.h"
 #include "foundation/errors.h"
 #include "foundation/fatal.h"
 #include "foundation/keyboard.h"
 #include "foundation/memory.h"
 #include "foundation/sections.h"
-#include "games/hangman/flic/cflic.h"
+#include "games/hangman/cflicmenu.h"
 #include "games/hangman/changmangame.h"
+#include "games/hangman/flic/cflic.h"
 #include "platform/gfx.h"
 #include "screen/cbutton.h"
 #include "screen/cpixdef.h"

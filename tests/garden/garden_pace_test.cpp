@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "arcade/frame_pace.h"
-#include "games/garden/garden_consts.h"
 #include "games/garden/cgardengame.h"
+#include "games/garden/garden_consts.h"
 #include "games/garden/garden_globals.h"
 #include "garden/fezel_screen.h"
 #include "platform/host.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "foundation/errors.h"
-#include "games/garden/effects.h"
 #include "games/garden/cgardengame.h"
+#include "games/garden/effects.h"
 #include "games/garden/garden_grid.h"
 #include "games/garden/garden_obj.h"
 #include "screen/csound.h"

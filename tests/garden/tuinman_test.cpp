@@ -13,9 +13,9 @@
 
 #include "arcade/anim.h"
 #include "foundation/keyboard.h"
+#include "games/garden/cgardengame.h"
 #include "games/garden/effects.h"
 #include "games/garden/garden_consts.h"
-#include "games/garden/cgardengame.h"
 #include "games/garden/garden_grid.h"
 #include "games/garden/pests.h"
 #include "screen/cmessage.h"

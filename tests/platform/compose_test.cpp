@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/host/backend.h"
 #include "platform/gfx.h"
+#include "platform/graphics/video.h"
+#include "platform/host/backend.h"
 #include "platform/host/input.h"
 #include "platform/host/text_screen.h"
-#include "platform/graphics/video.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "platform/console.h"
 #include "platform/host.h"
-#include "support/headless.h"
-#include "platform/pc.h"
 #include "platform/host/text_screen.h"
+#include "platform/pc.h"
+#include "support/headless.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "platform/gfx.h"
 #include "platform/graphics/gfx_inner.h"
-#include "platform/host/input.h"
 #include "platform/graphics/video.h"
+#include "platform/host/input.h"
 
 namespace {
 

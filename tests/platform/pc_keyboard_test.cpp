@@ -8,9 +8,9 @@
 
 #include "platform/console.h"
 #include "platform/host.h"
-#include "support/headless.h"
 #include "platform/host/input.h"
 #include "platform/pc.h"
+#include "support/headless.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/host.h"
+#include "platform/pc.h"
 #include "platform/pc/pc_inner.h"
 #include "support/headless.h"
-#include "platform/pc.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/host/backend.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "platform/host/backend.h"
 #include "platform/host/input.h"
+#include "platform/host/text_screen.h"
 #include "platform/pc.h"
 #include "platform/window/sdl_window.h"
-#include "platform/host/text_screen.h"
 #include "platform/window/window_geometry.h"
 #include "support/headless.h"
 

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "foundation/errors.h"
+#include "platform/host.h"
 #include "platform/snd.h"
-#include "support/snd_test_files.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"
 #include "screen/csoundkeys.h"
 #include "screen/gamelib.h"
 #include "screen/sound_device.h"
-#include "platform/host.h"
 #include "support/foundation_env.h"
 #include "support/screen_harness.h"
+#include "support/snd_test_files.h"
 #include "support/sound_library.h"
 
 namespace {

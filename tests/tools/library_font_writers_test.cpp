@@ -2,8 +2,8 @@
 // program fonts through the font reader.
 #include <gtest/gtest.h>
 
-#include "platform/fgf_format.h"
 #include "platform/dos/lib_directory.h"
+#include "platform/fgf_format.h"
 #include "tools/art/fonts.h"
 #include "tools/writers/fgi_writer.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/fgf_format.h"
 #include "platform/dos/file_bytes.h"
+#include "platform/fgf_format.h"
 #include "platform/graphics/gfx_inner.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "platform/dos.h"
 #include "platform/dos/file_bytes.h"
+#include "platform/dos/lib_directory.h"
 #include "platform/graphics/gfx_inner.h"
 #include "platform/graphics/gif_codec.h"
-#include "platform/dos/lib_directory.h"
 #include "platform/pcx_codec.h"
 
 namespace {

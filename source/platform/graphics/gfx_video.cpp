@@ -4,10 +4,10 @@
 
 #include "platform/gfx.h"
 #include "platform/graphics/gfx_inner.h"
+#include "platform/graphics/video.h"
 #include "platform/host.h"
 #include "platform/host/input.h"
 #include "platform/pc.h"
-#include "platform/graphics/video.h"
 
 namespace {
 

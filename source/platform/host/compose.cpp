@@ -5,11 +5,11 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/graphics/text_font.h"
+#include "platform/graphics/video.h"
 #include "platform/host/backend.h"
 #include "platform/host/input.h"
-#include "platform/graphics/text_font.h"
 #include "platform/host/text_screen.h"
-#include "platform/graphics/video.h"
 
 namespace {
 

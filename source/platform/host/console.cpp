@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/host/host_inner.h"
-#include "platform/pc.h"
 #include "platform/host/text_screen.h"
+#include "platform/pc.h"
 
 namespace {
 

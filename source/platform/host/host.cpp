@@ -10,13 +10,13 @@
 #include <ctime>
 #include <string>
 
-#include "platform/host/backend.h"
 #include "platform/graphics/gfx_inner.h"
+#include "platform/graphics/video.h"
+#include "platform/host/backend.h"
 #include "platform/host/host_inner.h"
 #include "platform/host/input.h"
-#include "platform/pc/keymap.h"
 #include "platform/host/text_screen.h"
-#include "platform/graphics/video.h"
+#include "platform/pc/keymap.h"
 #include "platform/pc/pc_inner.h"
 
 namespace {

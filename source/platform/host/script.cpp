@@ -39,10 +39,10 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/graphics/video.h"
 #include "platform/host.h"
 #include "platform/host/input.h"
 #include "platform/pc/keymap.h"
-#include "platform/graphics/video.h"
 
 namespace {
 

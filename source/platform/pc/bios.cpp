@@ -9,9 +9,9 @@
 #include <ctime>
 
 #include "platform/host/host_inner.h"
-#include "platform/pc/keymap.h"
-#include "platform/pc.h"
 #include "platform/host/text_screen.h"
+#include "platform/pc.h"
+#include "platform/pc/keymap.h"
 
 namespace {
 

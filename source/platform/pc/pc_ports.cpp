@@ -8,12 +8,12 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/host/backend.h"
+#include "platform/graphics/video.h"
 #include "platform/host.h"
+#include "platform/host/backend.h"
 #include "platform/host/host_inner.h"
 #include "platform/host/input.h"
 #include "platform/host/text_screen.h"
-#include "platform/graphics/video.h"
 #include "platform/pc/pc_inner.h"
 
 namespace {

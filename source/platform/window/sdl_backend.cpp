@@ -10,13 +10,13 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/graphics/video.h"
 #include "platform/host/backend.h"
 #include "platform/host/host_inner.h"
 #include "platform/host/input.h"
 #include "platform/window/sdl_input_map.h"
 #include "platform/window/sdl_picture.h"
 #include "platform/window/sdl_window.h"
-#include "platform/graphics/video.h"
 #include "platform/window/window_geometry.h"
 #include "platform/window/x11_display.h"
 

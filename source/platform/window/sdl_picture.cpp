@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/window/frame_changes.h"
-#include "platform/host/input.h"
 #include "platform/graphics/video.h"
+#include "platform/host/input.h"
+#include "platform/window/frame_changes.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "flic_bytes.h"
-#include "memory_canvas.h"
 #include "foundation/errors.h"
 #include "foundation/messages.h"
+#include "memory_canvas.h"
 #include "platform/gfx.h"
 #include "screen/ctimer.h"
 #include "support/sample_data.h"
