@@ -91,7 +91,7 @@ bool CCourierGame::read_atlas_file() {
   if (fio_seek(m_fpEditFile, 0, 2) == UL_OKAY) length = std::ftell(m_fpEditFile);
   fio_seek(m_fpEditFile, 0, 0);
   // The whole atlas lives in one heap block; a bigger file is refused.
-  if (length < 0 || static_cast<uint32_t>(length) > ATLAS_MAX_BYTES) {
+  if (length < 0 || length > static_cast<long>(ATLAS_MAX_BYTES)) {
     fio_closeptr(&m_fpEditFile);
     assert_fail("m_FileBuffer", MODULE, __LINE__, "%s is te groot (%ld bytes)", ATLAS_FILE, length);
     return false;

@@ -186,10 +186,10 @@ TEST_F(TronselRunTest, DamagedAtlasesStillPlay) {
   EXPECT_NE(error_document().find("overgeslagen"), std::string::npos) << error_document();
 }
 
-// The report gives the file's true size, also past 2 GB (a sparse file).
+// The report gives the file's true size, also past 2 and 4 GB (sparse files).
 TEST_F(TronselRunTest, AnAtlasTooLargeForItsBufferIsRefusedWithItsSize) {
   const uintmax_t padded = fs::file_size(DATA + "/T/ATLAS/TOOBIG.LST");
-  for (const uintmax_t size : {padded, uintmax_t{3} << 30}) {
+  for (const uintmax_t size : {padded, uintmax_t{3} << 30, (uintmax_t{4} << 30) + 100}) {
     SCOPED_TRACE(size);
     fs::remove_all(root_ / "P");
     fs::remove(root_ / "C/KELVORA/WUMBEL/FOUT.DOC");
