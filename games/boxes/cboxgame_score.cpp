@@ -5,6 +5,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/strings.h"
+#include "games/boxes/background_ramp.h"
 #include "games/boxes/box_board.h"
 #include "games/boxes/box_clock.h"
 #include "games/boxes/cboxgame.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* MOUSE_PICTURES[] = {"MOUSE.LCI", nullptr};
-constexpr int16_t RAMP_FIRST = 80, RAMP_SIZE = 175;
 constexpr uint8_t FULL = 63;
 constexpr int16_t END_REPORT = 29, END_NOW = 30;
 
@@ -42,7 +42,7 @@ void CBoxGame::set_background_ramp() {
   if (base[0] == 0 && base[1] == 0 && base[2] == 0) base[2] = FULL;
   uint8_t ramp[RAMP_SIZE * 3];
   for (int i = 0; i < RAMP_SIZE; ++i)
-    for (int c = 0; c < 3; ++c) ramp[i * 3 + c] = static_cast<uint8_t>(base[c] * (RAMP_SIZE - i) / RAMP_SIZE);
+    for (int c = 0; c < 3; ++c) ramp[i * 3 + c] = ramp_component(base[c], i);
   if (m_scr) m_scr->set_colors(RAMP_FIRST, RAMP_SIZE, ramp);
 }
 

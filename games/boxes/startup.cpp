@@ -23,7 +23,6 @@
 #include "screen/gamelib.h"
 #include "screen/gametime.h"
 #include "screen/series_start.h"
-#include "screen/settings.h"
 
 namespace {
 
@@ -108,7 +107,8 @@ void play(CScr* scr, int /*argc*/, char** /*argv*/) {
   scr->run();
 }
 
-const SeriesProgram PROGRAM = {"Jul 29 1995", "Wobran duwen 1.00", "\\KELVORA\\SUP*.DOC", "WUMBEL", MODULE, set_up_devices, play};
+const SeriesProgram PROGRAM = {
+    "Jul 29 1995", "Wobran duwen 1.00", "\\KELVORA\\SUP*.DOC", "WUMBEL", MODULE, set_up_devices, play};
 
 }  // namespace
 
@@ -159,5 +159,6 @@ void style_button(CButtonBase* button) {
 }
 
 void report_turns() {
-  if (std::getenv("WENDRIX")) std::fprintf(stderr, "\n%lu turns this game", static_cast<unsigned long>(gametime_turns()));
+  if (std::getenv("WENDRIX"))
+    std::fprintf(stderr, "\n%lu turns this game", static_cast<unsigned long>(gametime_turns()));
 }

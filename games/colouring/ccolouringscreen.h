@@ -57,8 +57,9 @@ class CColouringScreen : public CPanel {
   int16_t open_chosen();
   void load_picture(const char* path, bool with_mask);
   int16_t ask_save();
-  // False when the drawing could not be written (a read-only or full disk):
-  // it then stays changed, "Bewaar" stays shown, and the old pair is kept.
+  // False when the pair could not be written and put in place (a read-only
+  // or full disk): the drawing then stays changed and "Bewaar" stays shown;
+  // what stands on the disk is as saved_pair_put_in_place leaves it.
   bool save_drawing();
   void show_saving();
   void clear_savedonce() { m_savedonce = 0; }

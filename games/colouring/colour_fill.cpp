@@ -3,10 +3,36 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "platform/gfx.h"
 
 namespace {
+
+// A free run of one drawing row, found and set in the filled mask, whose
+// neighbour rows are still to be scanned: the row in its direction dy (+1 or
+// -1; the seed's run is pushed once each way) and, behind it, what sticks
+// out beyond the run it was found from (its parent).
+struct FillRecord {
+  int16_t left, right, y, dy, parent_left, parent_right;
+};
+
+// The span stack. A run is pushed once, when it is found, so the stack never
+// holds more records than the drawing has runs (320 a row at most); it grows
+// as a fill needs it and its memory goes with the fill.
+class CFillStack {
+ public:
+  void push(const FillRecord& record) { m_records.push_back(record); }
+  // False when the stack is empty.
+  bool pop(FillRecord* record) {
+    if (m_records.empty()) return false;
+    *record = m_records.back();
+    m_records.pop_back();
+    return true;
+  }
+ private:
+  std::vector<FillRecord> m_records;
+};
 
 constexpr int kWords = DRAWING_WIDTH / 64;   // 64-bit words a mask row
 constexpr uint64_t kAll = ~uint64_t{0};
@@ -154,16 +180,21 @@ class Filler {
     m_ticks = 0;
   }
 
+  // Columns left..right of a row taken into the area.
+  void take(MaskRow mask, int left, int right) {
+    mask.set_filled(left, right);
+    const auto n = static_cast<uint32_t>(right - left + 1);
+    m_pixels += n;
+    tick(n + 1);
+  }
+
   // The free run of row y through free column x, set in the filled mask; it
   // goes on in the way dy and was found from the run parent_left..right.
   [[gnu::always_inline]] FillRecord find_run(MaskRow mask, int y, int dy, int x, int16_t parent_left,
                                              int16_t parent_right) {
     const int left = mask.prev_blocked(x) + 1;
     const int right = mask.next_blocked(x) - 1;
-    mask.set_filled(left, right);
-    const auto n = static_cast<uint32_t>(right - left + 1);
-    m_pixels += n;
-    tick(n + 1);
+    take(mask, left, right);
     return {static_cast<int16_t>(left),
             static_cast<int16_t>(right),
             static_cast<int16_t>(y),
@@ -186,10 +217,7 @@ class Filler {
     if (r.right < DRAWING_WIDTH - 1) bounds |= uint64_t{1} << (hi & 63);
     MaskRow mask = row(y);
     if ((mask.blocked_word(w) & from_bit(lo & 63) & to_bit(hi & 63)) != bounds) return false;
-    mask.set_filled(r.left, r.right);
-    const auto n = static_cast<uint32_t>(r.right - r.left + 1);
-    m_pixels += n;
-    tick(n + 1);
+    take(mask, r.left, r.right);
     r.y = static_cast<int16_t>(y);
     r.parent_left = r.left, r.parent_right = r.right;
     return true;
@@ -292,13 +320,6 @@ class Filler {
 };
 
 }  // namespace
-
-bool CFillStack::pop(FillRecord* record) {
-  if (m_records.empty()) return false;
-  *record = m_records.back();
-  m_records.pop_back();
-  return true;
-}
 
 bool in_drawing(int16_t x, int16_t y) { return x >= 0 && x < DRAWING_WIDTH && y >= 0 && y < DRAWING_HEIGHT; }
 

@@ -38,8 +38,14 @@ void set_up_devices(CScr* scr, int16_t sample_device, int16_t music_device) {
 
 void play(CScr* scr, int argc, char** argv) { launcher_play(scr, MALVO_PROGRAM, argc, argv); }
 
-const SeriesProgram PROGRAM = {"Jul 29 1995",  "Juppo's Malvotin 1.00", "\\KELVORA\\HELPDESK.DOC", "WUMBEL", MODULE,
-                               set_up_devices, play,                    [](CScr* scr) { recover_saved_drawings(scr); }};
+const SeriesProgram PROGRAM = {"Jul 29 1995",
+                               "Juppo's Malvotin 1.00",
+                               "\\KELVORA\\HELPDESK.DOC",
+                               "WUMBEL",
+                               MODULE,
+                               set_up_devices,
+                               play,
+                               [](CScr* scr) { recover_saved_drawings(scr); }};
 
 }  // namespace
 

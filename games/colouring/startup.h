@@ -6,8 +6,6 @@
 
 #include "screen/series_start.h"
 
-class CScr;
-
 // Colouring book's number in the series.
 constexpr int16_t MALVO_PROGRAM = 2;
 

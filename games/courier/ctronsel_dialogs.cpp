@@ -188,10 +188,17 @@ bool CCourierGame::resume_after_browser() {
     m_iBrowserKey = 0;
     // The new list opens at its first place: the map is drawn again where a
     // window moved or resized by the player stood.
-    if (key == CKEY_COUNTRIES || key == CKEY_CAPITALS || key == CKEY_CITIES) redraw_map(this);
-    if (key == CKEY_COUNTRIES) open_browser(LOC_COUNTRY, true, "Landen ");
-    if (key == CKEY_CAPITALS) open_browser(LOC_CAPITAL, true, "Hoofdsteden ");
-    if (key == CKEY_CITIES) open_browser(LOC_CITY, true, "Steden ");
+    static const struct {
+      int16_t key, category;
+      const char* caption;
+    } lists[] = {{CKEY_COUNTRIES, LOC_COUNTRY, "Landen "},
+                 {CKEY_CAPITALS, LOC_CAPITAL, "Hoofdsteden "},
+                 {CKEY_CITIES, LOC_CITY, "Steden "}};
+    for (const auto& list : lists) {
+      if (key != list.key) continue;
+      redraw_map(this);
+      open_browser(list.category, true, list.caption);
+    }
   }
   return m_BrowserNames != nullptr;
 }

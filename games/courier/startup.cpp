@@ -81,8 +81,8 @@ void set_look_defaults(CScr* scr) {
 
 void play(CScr* scr, int argc, char** argv) { launcher_play(scr, TRONSEL_PROGRAM, argc, argv); }
 
-const SeriesProgram PROGRAM = {"Jul 29 1995", "Juppo's Tronselpost 1.00", "\\KELVORA\\HELPDESK.DOC", "JUPPO", MODULE,
-                               set_up_devices, play};
+const SeriesProgram PROGRAM = {
+    "Jul 29 1995", "Juppo's Tronselpost 1.00", "\\KELVORA\\HELPDESK.DOC", "JUPPO", MODULE, set_up_devices, play};
 
 }  // namespace
 

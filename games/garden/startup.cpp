@@ -24,7 +24,6 @@
 #include "screen/gamelib.h"
 #include "screen/gametime.h"
 #include "screen/series_start.h"
-#include "screen/settings.h"
 
 namespace {
 
@@ -131,7 +130,8 @@ void play(CScr* scr, int /*argc*/, char** /*argv*/) {
   scr->run();
 }
 
-const SeriesProgram PROGRAM = {"Jul 28 1995", "Fezel 1.00", "\\KELVORA\\HELPDESK.DOC", "WUMBEL", MODULE, set_up_devices, play};
+const SeriesProgram PROGRAM = {"Jul 28 1995",  "Fezel 1.00", "\\KELVORA\\HELPDESK.DOC", "WUMBEL", MODULE,
+                               set_up_devices, play};
 
 }  // namespace
 

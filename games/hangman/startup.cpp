@@ -50,7 +50,8 @@ void play(CScr* scr, int /*argc*/, char** /*argv*/) {
   scr->stop_music();
 }
 
-const SeriesProgram PROGRAM = {"Jul 28 1995", "Snorke 1.00", "\\KELVORA\\SUP*.DOC", "WUMBEL", MODULE, set_up_devices, play};
+const SeriesProgram PROGRAM = {"Jul 28 1995",  "Snorke 1.00", "\\KELVORA\\SUP*.DOC", "WUMBEL", MODULE,
+                               set_up_devices, play};
 
 }  // namespace
 

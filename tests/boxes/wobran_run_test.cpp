@@ -86,7 +86,7 @@ TEST_F(WobranRunTest, NoToTheQuitQuestionPlaysOnAndYesEndsThroughTheClosingPictu
   EXPECT_NE(r.err.find(" turns this game"), std::string::npos) << r.err;
 }
 
-// The quit question is the low box (rows 47-126, columns 53-264) and Esc
+// The quit question is the low box (rows 47-126) and Esc
 // closes it like "Nee": the board comes back and the next push plays on.
 TEST_F(WobranRunTest, TheQuitQuestionIsALowBoxAndEscClosesIt) {
   const std::string script = capture(1500, "board") + "press esc\n" + capture(2000, "question") + "press esc\n" +

@@ -66,9 +66,7 @@ TEST_F(MalvoRunTest, AKillAtAnyFileCallOfASaveLeavesTheOldOrTheNewPairAfterTheNe
     std::ofstream(drawing) << "the old drawing";
     std::ofstream(thumbnail) << "the old thumbnail";
   };
-  const std::string save =
-      "wait 2000\npress n\nwait 1000\nclick 100 100\nwait 1500\n"
-      "click 100 250\nwait 1500\npress b\nwait 1500\npress esc\nwait 500\n";
+  const std::string save = "wait 2000\n" + SAVE_THE_HOUSE;
   // A whole save, its file calls logged: the save's are those that name the pair.
   old_pair();
   Env env = headless_env(save, "3");

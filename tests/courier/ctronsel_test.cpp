@@ -355,4 +355,4 @@ TEST_F(GameTest, F10NamesItsOwnReportLines) {
   }
 }
 
-}   // namespace
+}  // namespace

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,12 +81,11 @@ class Garden : public CGardenGame {
 constexpr int16_t ROW = 22;
 constexpr int16_t COLUMN = 50;
 
-class TuinmanTest : public ScreenTest {
+class TuinmanTest : public ProgramScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    std::filesystem::copy_file(std::string(KELVORA_BINARY_DIR) + "/data/P/FEZEL/FEZEL.FGI",
-                               platform_.drives().host("C/FEZEL.FGI"));
+    ProgramScreenTest::SetUp();
+    copy_program_files("FEZEL", {"FEZEL.FGI"});
     ASSERT_EQ(scr().set_resourcefilepath("C:\\FEZEL.FGI"), 0);
     anim_set_mode(22);
     clear_keys();
@@ -101,7 +99,7 @@ class TuinmanTest : public ScreenTest {
   void TearDown() override {
     clear_keys();
     gamelib_opt_lowmem = 0;
-    ScreenTest::TearDown();
+    ProgramScreenTest::TearDown();
   }
   static void clear_keys() {
     for (auto& k : int9_keytable) k = 0;

@@ -8,13 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/base.h"
+#include "foundation/bitarray.h"
+#include "games/colouring/epf.h"
+#include "support/sample_data.h"
 #include "tools/art/malvo_art.h"
 
 namespace {
@@ -23,20 +25,26 @@ constexpr int W = DRAWING_W, H = DRAWING_H;
 constexpr int MIN_AREA = 40;   // pixels a child's click can find
 constexpr int MIN_WIDTH = 3;   // the narrowest stretch of an area
 
-// The line pixels of drawing n, read from its outline file as the
-// program's reader takes the runs.
+// The line pixels of drawing n, read from its outline file by the
+// program's own reader.
 std::vector<bool> outline(int n) {
-  std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/D/KELVORA/WUMBEL/MALVO/TEKEN" + std::to_string(n) + ".EPF",
-                   std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
-  std::vector<bool> line(W * H, false);
-  size_t at = 0;
-  bool is_line = true;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2, is_line = !is_line) {
-    const size_t run = static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8;
-    for (size_t k = 0; k < run && at < line.size(); ++k, ++at) line[at] = is_line;
-  }
+  const std::string bytes = sample_data("D/KELVORA/WUMBEL/MALVO/TEKEN" + std::to_string(n) + ".EPF");
   EXPECT_FALSE(bytes.empty()) << "TEKEN" << n << ".EPF";
+  CBitArray mask;
+  EXPECT_EQ(mask.create(H, W), 0);
+  const CArea area(0, 0, H - 1, W - 1);
+  size_t at = 0;
+  epf_decode(
+      [&](uint16_t& word) {
+        if (at + 1 >= bytes.size()) return false;
+        word = static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+        at += 2;
+        return true;
+      },
+      &area, &mask, false);
+  std::vector<bool> line(W * H, false);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) line[y * W + x] = (*mask.byte_at(uint16_t(y), uint16_t(x / 8)) >> (x % 8)) & 1;
   return line;
 }
 

@@ -5,18 +5,17 @@
 #include <cmath>
 #include <set>
 
+#include "games/boxes/background_ramp.h"
 #include "tools/art/wobran_art.h"
 
 namespace {
-
-constexpr int RAMP_FIRST = 80, RAMP_SIZE = 175;
 
 double distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
 
 // The ramp a level start writes: from a base whose components are each 0 or
 // 63 (never all 0) down to near black.
 Rgb ramp_entry(int base, int i) {
-  auto part = [&](int bit) { return static_cast<uint8_t>((base & bit ? 63 : 0) * (RAMP_SIZE - i) / RAMP_SIZE); };
+  auto part = [&](int bit) { return ramp_component(base & bit ? 63 : 0, i); };
   return {part(1), part(2), part(4)};
 }
 
@@ -34,11 +33,10 @@ TEST(WobranWalls, StandOutAgainstTheBackgroundOfEveryLevel) {
         int apart = 0;
         for (uint8_t p : wall.pixels()) apart += distance(fixed[p], around) >= 16;
         // Two thirds of the wall differs clearly from the colour around it.
-        EXPECT_GE(apart * 3, static_cast<int>(wall.pixels().size()) * 2)
+        ASSERT_GE(apart * 3, static_cast<int>(wall.pixels().size()) * 2)
             << name << " on base " << base << " entry " << i;
-        if (apart * 3 < static_cast<int>(wall.pixels().size()) * 2) return;
       }
   }
 }
 
-}   // namespace
+}  // namespace

@@ -216,11 +216,12 @@ class MapLayout {
     for (size_t i = 0; i < m_spots.size(); ++i)
       if (m_spots[i].name == name) {
         for (const SpotShowing& v : shown) m_spots[i].shown.push_back(v);
+        m_spots[i].droppable = false;   // the region stands where the place does
         return i;
       }
     // A region no view shows is still kept inside the map, for when it is
     // shown alone.
-    if (shown.empty()) shown.push_back({VIEW_ALONE + static_cast<int>(m_spots.size()), HALF_REGION, true});
+    if (shown.empty()) shown.push_back({VIEW_ALONE + static_cast<int>(m_spots.size()), HALF_REGION});
     return add(name, at, std::move(land), REGION_REACH, std::move(shown), false);
   }
 
@@ -291,7 +292,7 @@ class AtlasBuilder {
     for (const AtlasContinent& c : atlas_continents()) {
       const int g = part[c.name];
       auto land = [&map, g](uint16_t u) { return u != 0 && map.group[u] == g; };
-      spots.push_back(layout.region(c.name, place_on(map, c.marker, land), land, {{VIEW_REGIONS, HALF_REGION, true}}));
+      spots.push_back(layout.region(c.name, place_on(map, c.marker, land), land, {{VIEW_REGIONS, HALF_REGION}}));
     }
     layout.spread(WORLD_PICTURE);
     AtlasSection section{"Wereld", AtlasKind::world, WORLD_PICTURE, {}};
@@ -320,16 +321,16 @@ class AtlasBuilder {
       auto at_home = [home](uint16_t u) { return u == home; };
       const bool own_map = country.map.picture != nullptr;
       CountrySpots cs{};
-      std::vector<SpotShowing> capital_shown = {{VIEW_CAPITALS, HALF_CAPITAL, true}};
-      if (!own_map) capital_shown.push_back({VIEW_PLACES, HALF_CAPITAL, true});
+      std::vector<SpotShowing> capital_shown = {{VIEW_CAPITALS, HALF_CAPITAL}};
+      if (!own_map) capital_shown.push_back({VIEW_PLACES, HALF_CAPITAL});
       cs.capital =
           layout.place(country.capital.name, place_on(map, country.capital, at_home), at_home, capital_shown, false);
       if (!own_map)
         for (const AtlasPlace& city : country.cities)
           cs.cities.push_back(
-              layout.place(city.name, place_on(map, city, at_home), at_home, {{VIEW_PLACES, HALF_CITY, true}}, true));
-      std::vector<SpotShowing> region_shown = {{VIEW_REGIONS, HALF_REGION, true}};
-      if (own_map) region_shown.push_back({VIEW_PLACES, HALF_REGION, true});
+              layout.place(city.name, place_on(map, city, at_home), at_home, {{VIEW_PLACES, HALF_CITY}}, true));
+      std::vector<SpotShowing> region_shown = {{VIEW_REGIONS, HALF_REGION}};
+      if (own_map) region_shown.push_back({VIEW_PLACES, HALF_REGION});
       cs.region = layout.region(country.name, inmost(map, home, country.name), at_home, region_shown);
       spots.push_back(std::move(cs));
     }
@@ -363,11 +364,11 @@ class AtlasBuilder {
     MapLayout layout(map, m_font);
     // The first plain place of a country with a map is its capital there.
     const size_t capital = layout.place(country.capital.name, place_on(map, country.capital, on_own), on_own,
-                                        {{VIEW_PLACES, HALF_CAPITAL, true}}, false);
+                                        {{VIEW_PLACES, HALF_CAPITAL}}, false);
     std::vector<size_t> cities;
     for (const AtlasPlace& city : country.cities)
       cities.push_back(
-          layout.place(city.name, place_on(map, city, on_own), on_own, {{VIEW_PLACES, HALF_CITY, true}}, true));
+          layout.place(city.name, place_on(map, city, on_own), on_own, {{VIEW_PLACES, HALF_CITY}}, true));
     std::vector<ProvinceSpots> provinces;
     if (with_provinces) provinces = province_spots(map, layout);
     layout.spread(country.map.picture);
@@ -424,7 +425,7 @@ class AtlasBuilder {
       for (size_t i = 0; i < p.cities.size(); ++i) {
         const bool first = i == 0;
         ps.cities.push_back(layout.place(p.cities[i].name, place_on(map, p.cities[i], land), land,
-                                         {{VIEW_PLACES, first ? HALF_CAPITAL : HALF_CITY, true}}, !first));
+                                         {{VIEW_PLACES, first ? HALF_CAPITAL : HALF_CITY}}, !first));
       }
       ps.region = layout.region(p.name, inmost(map, unit, p.name), land, {});
       out.push_back(std::move(ps));

@@ -7,7 +7,20 @@
 #include <tuple>
 #include <utility>
 
+#include "tools/art/fonts.h"
+
 namespace {
+
+// The label's pixels relative to its place, halo included, as the game
+// prints it: centred on the column, its baseline 5 rows above the place.
+struct LabelExtent {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+LabelExtent label_extent(const FgfFont& font, const std::string& name);
+// Background columns or rows that keep two labels apart, so that two
+// names never read as one.
+constexpr int LABEL_GAP = 2;
+
 
 struct Box {
   int left, top, right, bottom;
@@ -79,7 +92,7 @@ class Spreader {
 
   bool off_picture(size_t i, int x, int y) const {
     for (const SpotShowing& v : m_spots[i].shown)
-      if (!within(marker(x, y, v.half), m_picture) || (v.labelled && !within(label(i, x, y), m_picture))) return true;
+      if (!within(marker(x, y, v.half), m_picture) || !within(label(i, x, y), m_picture)) return true;
     return false;
   }
 
@@ -94,9 +107,9 @@ class Spreader {
         if (a.view != b.view) continue;
         const Box ma = marker(x, y, a.half), mb = marker(tx, ty, b.half);
         n += meet(ma, mb);
-        if (a.labelled) n += meet(label(i, x, y), mb);
-        if (b.labelled) n += meet(label(j, tx, ty), ma);
-        if (a.labelled && b.labelled) n += meet(grown(label(i, x, y), LABEL_GAP), label(j, tx, ty));
+        n += meet(label(i, x, y), mb);
+        n += meet(label(j, tx, ty), ma);
+        n += meet(grown(label(i, x, y), LABEL_GAP), label(j, tx, ty));
       }
     return n;
   }
@@ -222,7 +235,7 @@ class Spreader {
       }
       std::sort(near.begin(), near.end());
       if (near.size() > ROOM_TRIES) near.resize(ROOM_TRIES);
-      // One city, else two together.
+      // A city or a pair of cities, the nearest first.
       for (size_t a = 0; a < near.size(); ++a)
         for (size_t b = a; b < near.size(); ++b) {
           m_spots[near[a].second].dropped = true;
@@ -258,12 +271,12 @@ class Spreader {
   std::vector<size_t> m_order;
 };
 
-}   // namespace
+}  // namespace
+
+namespace {
 
 LabelExtent label_extent(const FgfFont& font, const std::string& name) {
-  int width = 0;
-  for (char ch : name)
-    if (const FgfGlyph* g = font.glyph(static_cast<uint8_t>(ch))) width += g->width;
+  const int width = text_width(font, name);
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   int x = -(width / 2);
   const int y = -5 - font.baseline;
@@ -284,6 +297,8 @@ LabelExtent label_extent(const FgfFont& font, const std::string& name) {
   // The halo is the text again one pixel to each side, above and below.
   return {left - 1, top - 1, right + 1, bottom + 1};
 }
+
+}  // namespace
 
 std::vector<std::string> spread_spots(std::vector<MapSpot>& spots, const FgfFont& font, int width, int height) {
   Spreader spreader(spots, font, width, height);

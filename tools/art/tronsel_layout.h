@@ -12,11 +12,10 @@
 
 // One way a spot is shown: in a view (a set of markers the game shows
 // together), with a marker of half size half (4 a region, 3 a capital, 2 a
-// city) and, where the game writes names, its label.
+// city) and its name label.
 struct SpotShowing {
   int view;
   int half;
-  bool labelled;
 };
 
 struct MapSpot {
@@ -28,16 +27,6 @@ struct MapSpot {
   bool droppable = false;   // a city the map may do without
   bool dropped = false;
 };
-
-// The label's pixels relative to its place, halo included, as the game
-// prints it: centred on the column, its baseline 5 rows above the place.
-struct LabelExtent {
-  int left = 0, top = 0, right = -1, bottom = -1;
-};
-LabelExtent label_extent(const FgfFont& font, const std::string& name);
-// Background columns or rows that keep two labels apart, so that two
-// names never read as one.
-constexpr int LABEL_GAP = 2;
 
 // Moves and drops spots until none clashes or nothing helps any more; the
 // clashes left, one text each.

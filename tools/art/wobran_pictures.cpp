@@ -1,4 +1,5 @@
 // WOBRAN's frame, background and the pictures of the bar and score panel.
+#include "games/boxes/background_ramp.h"
 #include "tools/art/fonts.h"
 #include "tools/art/wobran_art.h"
 
@@ -8,7 +9,6 @@ using Named = std::vector<std::pair<std::string, Canvas>>;
 
 constexpr uint8_t BAR_GREY = 20, BAR_DARK = 18, BAR_LIGHT = 22;
 constexpr uint8_t NAVY = 65, BRICK = 26, BRICK_LIGHT = 29;
-constexpr int RAMP_FIRST = 80, RAMP_COUNT = 175;
 
 void outlined(Canvas& c, const FgfFont& font, int cx, int y, const std::string& text, uint8_t fill, uint8_t outline) {
   for (int dy = -1; dy <= 1; ++dy)
@@ -103,7 +103,7 @@ Artwork wobran_frame() {
 
 Artwork wobran_background() {
   Artwork art{Canvas(320, 160, RAMP_FIRST), fixed_palette()};
-  art.palette.ramp(RAMP_FIRST, RAMP_FIRST + RAMP_COUNT - 1, {0, 0, 63}, {0, 0, 1});
+  art.palette.ramp(RAMP_FIRST, RAMP_FIRST + RAMP_SIZE - 1, {0, 0, 63}, {0, 0, 1});
   Canvas& c = art.image;
   // Rings around the board's middle, bright in the middle, dark at the edges.
   const int cx = 160, cy = 80;
@@ -113,7 +113,7 @@ Artwork wobran_background() {
       const int d = static_cast<int>(dx * dx + dy * dy) / 40;
       const int wave = (x / 8 + y / 8) % 2 ? 6 : 0;
       int index = d + wave;
-      if (index > RAMP_COUNT - 1) index = RAMP_COUNT - 1;
+      if (index > RAMP_SIZE - 1) index = RAMP_SIZE - 1;
       c.plot(x, y, static_cast<uint8_t>(RAMP_FIRST + index));
     }
   }

@@ -10,24 +10,12 @@
 #include "foundation/strings.h"
 #include "foundation/tmpstr.h"
 #include "games/colouring/launcher/clauncherbase.h"
-#include "platform/ascii.h"
 #include "screen/cbuttonbase.h"
 #include "screen/cscr.h"
 
 namespace {
 
 constexpr const char* MODULE = "juppmenu";
-
-// ASCII letters compared without regard to case.
-bool same_word(const char* text, const char* word) {
-  for (; *text && *word; ++text, ++word) {
-    char a = *text, b = *word;
-    a = ascii_upper(a);
-    b = ascii_upper(b);
-    if (a != b) return false;
-  }
-  return *text == *word;
-}
 
 }  // namespace
 
@@ -54,11 +42,11 @@ void launcher_scan_options(int argc, char** argv, uint8_t* menu, uint8_t* title)
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (!arg || (arg[0] != '/' && arg[0] != '-')) continue;
-    if (same_word(arg + 1, "JUPPO")) {
+    if (strieq(arg + 1, "JUPPO")) {
       *menu = 1;
       return;
     }
-    if (same_word(arg + 1, "REDISPLAYMENU")) {
+    if (strieq(arg + 1, "REDISPLAYMENU")) {
       *menu = 1;
       *title = 0;
       return;

@@ -5,8 +5,6 @@
 // Tip's pointer lands on the marker of the place it is asked for.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -20,6 +18,7 @@
 #include "games/courier/hover_state.h"
 #include "games/courier/text_width.h"
 #include "platform/gfx.h"
+#include "support/sample_data.h"
 #include "support/screen_harness.h"
 
 namespace {
@@ -58,8 +57,7 @@ class AtlasLayoutTest : public ProgramScreenTest {
     msg_set_filename("C:\\FOUT.DOC");
     gfx_set_video_mode(18);
     set_up_program("TRONSEL", "TRONSEL.FGI", "TRONSEL.FGF", {"KLEIN.FGF"});
-    std::ifstream in(std::string(KELVORA_BINARY_DIR) + "/data/P/TRONSEL/TRONSEL.LST", std::ios::binary);
-    const std::string atlas(std::istreambuf_iterator<char>(in), {});
+    const std::string atlas = program_data("TRONSEL", "TRONSEL.LST");
     ASSERT_FALSE(atlas.empty());
     game_ = std::make_unique<CCourierGame>(&area_);
     game_->set_scr(&scr());
@@ -205,4 +203,4 @@ TEST_F(AtlasLayoutTest, TipPointsAtTheMarkerOfThePlaceAskedFor) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " misses:" << list;
 }
 
-}   // namespace
+}  // namespace
