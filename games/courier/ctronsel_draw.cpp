@@ -28,10 +28,13 @@ int16_t marker_half(int16_t kind) {
 // redraws what a marker or label would leave there.
 class MapClip {
  public:
-  explicit MapClip(const CArea& band) { gfx_set_clip(band.left, band.right, band.top, band.bottom); }
-  ~MapClip() { gfx_set_clip(0, gfx_max_x(), 0, gfx_max_y()); }
+  MapClip(CScr* scr, const CArea& band) : m_scr(scr) { gfx_set_clip(band.left, band.right, band.top, band.bottom); }
+  ~MapClip() { m_scr->reset_clip(); }
   MapClip(const MapClip&) = delete;
   MapClip& operator=(const MapClip&) = delete;
+
+ private:
+  CScr* m_scr;
 };
 
 }  // namespace
@@ -63,7 +66,7 @@ void CCourierGame::paint_marker(const CArea& marker, int16_t fill_colour) {
   CArea inside;
   if (!marker.overlap(m_MapArea, &inside)) return;
   fill_area(&inside, fill_colour);
-  const MapClip clip(m_MapArea);
+  const MapClip clip(get_scr(), m_MapArea);
   get_scr()->draw_outline(&marker, 0);
 }
 
@@ -72,7 +75,7 @@ void CCourierGame::draw_label(int16_t kind, const int16_t position[2], const cha
   if (!m_bAtlas || !name || !scr->font_valid(m_iSmallFont)) return;
   const int16_t x = static_cast<int16_t>(position[1] - text_pixels(scr, m_iSmallFont, name) / 2);
   const int16_t row = position[0];
-  const MapClip clip(m_MapArea);
+  const MapClip clip(scr, m_MapArea);
   if (m_bHalo) {
     const int16_t halo = kind == LOC_CAPITAL ? 14 : 15;
     const int16_t offsets[4][2] = {{-1, -6}, {1, -6}, {-1, -4}, {1, -4}};

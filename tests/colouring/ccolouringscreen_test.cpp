@@ -28,6 +28,7 @@
 #include "screen/clibfile.h"
 #include "screen/cscr.h"
 #include "screen/csound.h"
+#include "support/played_samples.h"
 #include "support/program_runner.h"
 
 namespace {
@@ -185,22 +186,6 @@ TEST_F(ColouringScreenTest, SoundsOfAColourChoiceAFillAndALineClick) {
   const char* const samples[] = {"BUTDN.VOC", "BUTUP.VOC", "SCHENK.VOC", "NOFILL.VOC", "CHCOLOR.VOC", nullptr};
   ASSERT_EQ(scr().load_samples(samples, 20000), 0);
   open_new(0);
-  // The sizes of the samples the kit was asked to play, and of each sample.
-  auto played = [] {
-    std::vector<uint32_t> sizes;
-    std::istringstream log(snd_call_log());
-    for (std::string line; std::getline(log, line);) {
-      const size_t at = line.find("snd_play_voc_sb ");
-      if (at != std::string::npos) sizes.push_back(static_cast<uint32_t>(std::stoul(line.substr(at + 16))));
-    }
-    return sizes;
-  };
-  auto size_of = [&](const char* name) {
-    CLibFile* library = scr().get_libfile();
-    int16_t position = -1;
-    EXPECT_EQ(library->find(name, &position), 0) << name;
-    return library->record(static_cast<uint16_t>(position))->size;
-  };
   struct Case {
     int x, y;
     const char* sample;
@@ -208,9 +193,9 @@ TEST_F(ColouringScreenTest, SoundsOfAColourChoiceAFillAndALineClick) {
   for (const Case& c : {Case{330, 420, "CHCOLOR.VOC"}, Case{50, 100, "SCHENK.VOC"}, Case{201, 200, "NOFILL.VOC"}}) {
     snd_clear_log();
     click(c.x, c.y);
-    const std::vector<uint32_t> sizes = played();
+    const std::vector<uint32_t> sizes = played_sample_sizes();
     ASSERT_FALSE(sizes.empty()) << c.sample;
-    EXPECT_EQ(sizes.front(), size_of(c.sample)) << c.sample << "\n" << snd_call_log();
+    EXPECT_EQ(sizes.front(), library_entry_size(scr(), c.sample)) << c.sample << "\n" << snd_call_log();
   }
 }
 

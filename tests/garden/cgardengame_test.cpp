@@ -26,6 +26,7 @@
 #include "screen/csound.h"
 #include "screen/ctimer.h"
 #include "screen/gamelib.h"
+#include "support/played_samples.h"
 #include "support/screen_harness.h"
 
 namespace {
@@ -392,18 +393,9 @@ TEST_F(GardenGameTest, TheQuitQuestionsButtonsClick) {
   turns(3);
   EXPECT_FALSE(game_closed());
   EXPECT_EQ(game_->get_gamephase(), PHASE_PLAYING);
-  std::vector<uint32_t> played;
-  std::istringstream log(snd_call_log());
-  for (std::string line; std::getline(log, line);) {
-    const size_t at = line.find("snd_play_voc_sb ");
-    if (at != std::string::npos) played.push_back(static_cast<uint32_t>(std::stoul(line.substr(at + 16))));
-  }
-  auto size_of = [&](const char* name) {
-    int16_t position = -1;
-    EXPECT_EQ(scr().get_libfile()->find(name, &position), UL_OKAY) << name;
-    return scr().get_libfile()->record(static_cast<uint16_t>(position))->size;
-  };
-  EXPECT_EQ(played, (std::vector<uint32_t>{size_of("BUTUP.VOC"), size_of("BUTDN.VOC")})) << snd_call_log();
+  EXPECT_EQ(played_sample_sizes(),
+            (std::vector<uint32_t>{library_entry_size(scr(), "BUTUP.VOC"), library_entry_size(scr(), "BUTDN.VOC")}))
+      << snd_call_log();
 }
 
 struct QuestionCase {

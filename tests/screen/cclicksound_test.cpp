@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/snd.h"
+#include "support/played_samples.h"
 #include "support/snd_test_files.h"
 #include "screen/cbutton.h"
 #include "screen/csound.h"
@@ -36,16 +37,6 @@ class ClickSoundTest : public ScreenTest {
     click_ = new CClickSound("BUTDN.VOC", "BUTUP.VOC");
     ASSERT_EQ(scr().add_object(click_), 0);
     turns(2);
-  }
-  // The sizes of the samples the kit was asked to play, in order.
-  static std::vector<size_t> played() {
-    std::vector<size_t> sizes;
-    std::istringstream log(snd_call_log());
-    for (std::string line; std::getline(log, line);) {
-      const size_t at = line.find("snd_play_voc_sb ");
-      if (at != std::string::npos) sizes.push_back(std::stoul(line.substr(at + 16)));
-    }
-    return sizes;
   }
 
   std::string down_, up_;
@@ -83,8 +74,8 @@ TEST_F(ClickSoundTest, PlaysOnPressAndReleaseInOrder) {
   }
   // The press sounds BUTUP.VOC, the release BUTDN.VOC (the samples' sizes
   // tell them apart).
-  const std::vector<size_t> expected{up_.size(), down_.size()};
-  EXPECT_EQ(played(), expected) << snd_call_log();
+  const std::vector<uint32_t> expected{static_cast<uint32_t>(up_.size()), static_cast<uint32_t>(down_.size())};
+  EXPECT_EQ(played_sample_sizes(), expected) << snd_call_log();
 }
 
 TEST_F(ClickSoundTest, WaitForEndHoldsTheLoopUntilTheClickEnds) {

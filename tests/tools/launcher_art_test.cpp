@@ -23,8 +23,8 @@ std::vector<bool> edges(const Canvas& c) {
 }
 
 TEST(LauncherButtons, EachProgramHasADrawingOfItsOwn) {
-  for (int a = 1; a <= 4; ++a)
-    for (int b = a + 1; b <= 4; ++b) {
+  for (int a = 1; a <= LAUNCHER_BUTTONS; ++a)
+    for (int b = a + 1; b <= LAUNCHER_BUTTONS; ++b) {
       const std::vector<bool> ea = edges(launcher_button_picture(a)), eb = edges(launcher_button_picture(b));
       ASSERT_EQ(ea.size(), eb.size());
       int differ = 0;

@@ -47,11 +47,6 @@ void draw_juppo(Canvas& c, int cx, int cy) {
 // below it.
 constexpr int CAPTION_TOP = 28;
 
-const char* program_caption(int program) {
-  static const char* const captions[] = {"Piftomat", "Malvotin", "Gnorlinga", "Tronsel"};
-  return captions[std::clamp(program, 1, 4) - 1];
-}
-
 // The Piftomat: a friendly machine with a screen, dials and a slot.
 void draw_machine(Canvas& c) {
   c.box(18, 3, 45, 26, C_GREY);
@@ -111,6 +106,19 @@ void draw_letter(Canvas& c) {
   for (int y = 12; y <= 22; y += 5) c.line(2, y, 7, y, C_WHITE);   // speed lines
 }
 
+// The series' programs in their order: the button's file, name and drawing.
+struct ProgramButton {
+  const char* file;
+  const char* caption;
+  void (*draw)(Canvas& c);
+};
+constexpr ProgramButton PROGRAM_BUTTONS[] = {
+    {"M_PIFT.PCI", "Piftomat", draw_machine},
+    {"M_MALVO.PCI", "Malvotin", draw_palette},
+    {"M_GNORL.PCI", "Gnorlinga", draw_gnome},
+    {"M_TRONSE.PCI", "Tronsel", draw_letter},
+};
+
 }  // namespace
 
 Canvas launcher_menu_picture() {
@@ -126,14 +134,10 @@ Canvas launcher_menu_picture() {
 }
 
 Canvas launcher_button_picture(int program) {
+  const ProgramButton& button = PROGRAM_BUTTONS[std::clamp(program, 1, LAUNCHER_BUTTONS) - 1];
   Canvas c(BUTTON_WIDTH, BUTTON_HEIGHT, BLUE_FACE);
-  switch (program) {
-    case 1: draw_machine(c); break;
-    case 2: draw_palette(c); break;
-    case 3: draw_gnome(c); break;
-    default: draw_letter(c); break;
-  }
-  draw_text_centred(c, small_font(), BUTTON_WIDTH / 2, CAPTION_TOP, program_caption(program), C_YELLOW);
+  button.draw(c);
+  draw_text_centred(c, small_font(), BUTTON_WIDTH / 2, CAPTION_TOP, button.caption, C_YELLOW);
   return c;
 }
 
@@ -148,10 +152,8 @@ Canvas launcher_end_picture() {
 
 void add_launcher_entries(FgiLibrary& library) {
   library.add("MENU.PCX", pcx_write(launcher_menu_picture(), fixed_palette()));
-  library.add("M_PIFT.PCI", pci_write(launcher_button_picture(1)));
-  library.add("M_MALVO.PCI", pci_write(launcher_button_picture(2)));
-  library.add("M_GNORL.PCI", pci_write(launcher_button_picture(3)));
-  library.add("M_TRONSE.PCI", pci_write(launcher_button_picture(4)));
+  for (int program = 1; program <= LAUNCHER_BUTTONS; ++program)
+    library.add(PROGRAM_BUTTONS[program - 1].file, pci_write(launcher_button_picture(program)));
   library.add("M_EINDE.PCI", pci_write(launcher_end_picture()));
   library.add("JUPPO.MID", midi_write(tune_series_theme()));
 }

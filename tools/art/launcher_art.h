@@ -13,5 +13,6 @@ void add_launcher_entries(FgiLibrary& library);
 Canvas launcher_menu_picture();
 // The button picture of program 1-4 of the launcher's table (1 Piftomat,
 // 2 Malvotin, 3 Gnorlinga, 4 Tronsel).
+constexpr int LAUNCHER_BUTTONS = 4;
 Canvas launcher_button_picture(int program);
 Canvas launcher_end_picture();
