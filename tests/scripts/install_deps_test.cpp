@@ -8,19 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/sample_data.h"
 #include "support/temp_drives.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A folder of stand-ins that is the script's whole PATH: bash and grep, a
 // dpkg-query that finds no package installed, an id of a normal user, an

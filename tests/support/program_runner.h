@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/sample_data.h"
 #include "support/temp_drives.h"
 
 extern char** environ;
@@ -43,11 +43,6 @@ namespace fs = std::filesystem;
 inline const std::string BIN = std::string(KELVORA_BINARY_DIR) + "/bin";
 inline const std::string DATA = std::string(KELVORA_BINARY_DIR) + "/data";
 constexpr int REAL_SECONDS_LIMIT = 60;   // a run that takes longer is killed
-
-inline std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Outcome {
   int exit_code = -1;   // -1: killed or did not end normally
