@@ -29,8 +29,9 @@ void host_present();
 bool host_closed();
 
 // A safe point of the program: no file is being written. After SIGTERM,
-// SIGHUP or SIGINT the program ends here, asking nothing: its streams are
-// flushed, the terminal is restored and it ends by that signal. Called
+// SIGHUP or SIGINT the program ends here, asking nothing: the sound kit is
+// closed (what plays fades out), its streams are flushed, the terminal is
+// restored and it ends by that signal. Called
 // between two turns of the screen's loop and in the idle wait (pc_idle,
 // also under every wait for a key); not in timed waits, which a program may
 // make in the middle of its work (a palette step between two files).

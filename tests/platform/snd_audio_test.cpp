@@ -4,12 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/host.h"
+#include "platform/host/host_inner.h"
 #include "platform/snd.h"
 #include "platform/sound/snd_inner.h"
 #include "support/snd_test_files.h"
@@ -155,6 +157,50 @@ TEST(SndAudio, AStoppedSoundFadesOutAndSamplesLeaveHeadroom) {
         EXPECT_LT(end_peak * 4, music_peak);
     }
     std::filesystem::remove_all(dir);
+}
+
+// A program ended by a signal at its safe point closes the kit first, so
+// the music playing then fades out instead of stopping with a click.
+TEST(SndAudio, MusicFadesOutWhenASignalEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The death test's child runs this test again from its start: it finds
+    // the folder the parent made in the environment.
+    if (!getenv("SND_SIGNAL_TEST_DIR")) {
+        char pattern[] = "/tmp/snd_signal_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        setenv("SND_SIGNAL_TEST_DIR", pattern, 1);
+    }
+    const std::filesystem::path dir = getenv("SND_SIGNAL_TEST_DIR");
+    const std::filesystem::path out = dir / "music.raw";
+    const Bytes piece = cmf_file(96, cmf_note(120));
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+            signals_install();
+            snd_use_audio_device(true);
+            snd_start();
+            snd_set_music_device(SND_MUSIC_FM);
+            snd_play_cmf(piece.data(), uint32_t(piece.size()));
+            SDL_Delay(300);
+            std::raise(SIGTERM);
+            host_end_if_signalled();
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+    const std::vector<int> music = samples_of(out);
+    size_t last = music.size();
+    while (last > 0 && music[last - 1] == 0)
+        --last;
+    ASSERT_GT(last, 88u) << "no music was heard";
+    int music_peak = 0, end_peak = 0;
+    for (size_t i = 0; i < last; ++i)
+        music_peak = std::max(music_peak, std::abs(music[i]));
+    for (size_t i = last - 88; i < last; ++i)   // 44 stereo frames: 1 ms
+        end_peak = std::max(end_peak, std::abs(music[i]));
+    EXPECT_GT(music_peak, 1000);
+    EXPECT_LT(end_peak * 4, music_peak);
+    std::filesystem::remove_all(dir);
+    unsetenv("SND_SIGNAL_TEST_DIR");
 }
 
 // The kit on SDL's dummy audio driver, the Sound Blaster ready, music on FM.

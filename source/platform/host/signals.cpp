@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/host/host_inner.h"
+#include "platform/snd.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void signals_install() {
 
 void host_end_if_signalled() {
   if (!pending) return;
+  snd_close();   // what still plays fades out instead of stopping with a click
   std::fflush(nullptr);
   end_by(pending);
 }
